@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// Access levels: an operation that requires a level is allowed when the
+// current level is at least that level.
+namespace AccessLevel {
+Q_NAMESPACE
+
+enum Level
+{
+    All = 0,
+    Dealer = 1,
+    OEM = 2,
+    Developer = 3,
+    Internal = 4
+};
+Q_ENUM_NS(Level)
+
+} // namespace AccessLevel
