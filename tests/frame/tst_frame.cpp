@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 // The test environment never touches the real user's folders.
@@ -14,6 +15,11 @@ private slots:
         QVERIFY(QDir::homePath().startsWith(root));
         QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(root));
         QVERIFY(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation).startsWith(root));
+    }
+
+    void qmlModuleTreeIsEmbedded()
+    {
+        QVERIFY(QFile::exists(":/modules/Corvak/UIComponents/qmldir"));
     }
 };
 
