@@ -1,10 +1,51 @@
+#include "appidentity.h"
+#include "applicationfonts.h"
+#include "commandlineparser.h"
+#include "composition.h"
+#include "datafolder.h"
+#include "logfile.h"
+#include "messagehandler.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QSurfaceFormat>
+#include <QtDebug>
+
+#include <curl/curl.h>
 
 int main(int argc, char **argv)
 {
+    corvak::MessageHandler::install();
+
+    curl_global_init(CURL_GLOBAL_ALL);
+    // The track view reads its GeoJSON file through XMLHttpRequest.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+
     QApplication app(argc, argv);
-    QLabel label("Velmoran");
-    label.show();
-    return app.exec();
+    // Before the command line: help and version texts carry the name and version.
+    corvak::identity::apply();
+    const std::unique_ptr<corvak::CommandLineParser> commandLine = corvak::CommandLineParser::create(&app);
+
+    QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();
+    surfaceFormat.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(surfaceFormat);
+
+    const QFont applicationFont = corvak::ApplicationFonts::load();
+    QApplication::setFont(applicationFont);
+
+    const corvak::DataFolder dataFolder;
+    corvak::LogFile::open(dataFolder.dir());
+
+    const QLocale startupLocale;
+    qInfo() << "Default locale " << startupLocale.name();
+
+    corvak::Composition composition({&app, commandLine.get(), &dataFolder, startupLocale});
+    composition.start();
+
+    const int exitCode = app.exec();
+
+    corvak::LogFile::close();
+    curl_global_cleanup();
+    composition.deleteWindows();
+    return exitCode;
 }

@@ -1,0 +1,970 @@
+#include "configurationpresenter.h"
+
+#include "configroot.h"
+#include "messages.pb.h"
+#include "protobufreflection.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QSize>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/util/message_differencer.h>
+
+#include <algorithm>
+#include <cmath>
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+namespace {
+
+const FieldDescriptor *findField(const Message *message, const QString &name)
+{
+    if (!message || name.isEmpty())
+        return nullptr;
+    return message->GetDescriptor()->FindFieldByName(name.toStdString());
+}
+
+std::shared_ptr<Message> copyOf(const Message *message)
+{
+    if (!message)
+        return {};
+    std::shared_ptr<Message> copy(message->New());
+    copy->CopyFrom(*message);
+    return copy;
+}
+
+// The list path of an element path list[i]: parent path "." name.
+QString joinPath(const QString &parent, const QString &name)
+{
+    return parent.isEmpty() ? name : parent + QLatin1Char('.') + name;
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double && std::isnan(a.toDouble()) &&
+        std::isnan(b.toDouble()))
+        return true;
+    if (a.typeId() == QMetaType::Float && b.typeId() == QMetaType::Float && std::isnan(a.toFloat()) &&
+        std::isnan(b.toFloat()))
+        return true;
+    return a == b;
+}
+
+// A default element of a repeated scalar field.
+void addDefaultElement(Message *message, const Reflection *r, const FieldDescriptor *field)
+{
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        r->AddDouble(message, field, 0.0);
+        break;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        r->AddFloat(message, field, 0.0f);
+        break;
+    case FieldDescriptor::CPPTYPE_INT64:
+        r->AddInt64(message, field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT64:
+        r->AddUInt64(message, field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_INT32:
+        r->AddInt32(message, field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        r->AddUInt32(message, field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_BOOL:
+        r->AddBool(message, field, false);
+        break;
+    case FieldDescriptor::CPPTYPE_STRING:
+        r->AddString(message, field, std::string());
+        break;
+    case FieldDescriptor::CPPTYPE_ENUM:
+        r->AddEnumValue(message, field, field->default_value_enum()->number());
+        break;
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        r->AddMessage(message, field);
+        break;
+    }
+}
+
+// The path with every index counted from the start, the last piece included;
+// empty when it does not resolve to a message.
+QString absolutePath(Message *message, const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    QStringList pieces = path.split(QLatin1Char('.'));
+    Message *current = message;
+    for (QString &piece : pieces) {
+        const auto [child, index] = childMessage(current, piece);
+        if (!child)
+            return {};
+        current = child;
+        if (piece.contains(QLatin1Char('[')))
+            piece = splitIndex(piece).first + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+    }
+    return pieces.join(QLatin1Char('.'));
+}
+
+bool contains(const QString &outer, const QString &inner)
+{
+    return outer.isEmpty() || inner.startsWith(outer + QLatin1Char('.'));
+}
+
+// Ascending, with NaN after every number: a plain less-than on NaN breaks the
+// ordering that the sort relies on.
+bool headerLess(double a, double b)
+{
+    if (std::isnan(a))
+        return false;
+    return std::isnan(b) || a < b;
+}
+
+} // namespace
+
+ConfigurationPresenter::ConfigurationPresenter(ChannelManager *channelManager, QString package,
+                                               const google::protobuf::EnumDescriptor *anchor)
+    : m_userChannelsSnapshot(std::make_shared<api::Channels>()),
+      m_userEnumsSnapshot(std::make_shared<api::UserEnums>()),
+      m_enumAssociationsSnapshot(std::make_shared<api::EnumAssociations>()), m_channelManager(channelManager)
+{
+    registerConfigurationMetaTypes();
+    m_root = new ConfigRoot(Function, package, anchor, this);
+    emit rootChanged(m_root);
+    m_volatileRoot = new ConfigRoot(Volatile, package, anchor, this);
+    emit volatileRootChanged(m_volatileRoot);
+    m_deviceRoot = new ConfigRoot(Device, package, anchor, this);
+    emit deviceRootChanged(m_deviceRoot);
+    m_clientRoot = new ConfigRoot(Client, package, anchor, this);
+    emit clientRootChanged(m_clientRoot);
+}
+
+ConfigurationPresenter::~ConfigurationPresenter() = default;
+
+void ConfigurationPresenter::functionConfigModified(std::shared_ptr<google::protobuf::Message>) {}
+void ConfigurationPresenter::volatileConfigModified(std::shared_ptr<google::protobuf::Message>) {}
+void ConfigurationPresenter::deviceConfigModified(std::shared_ptr<google::protobuf::Message>) {}
+void ConfigurationPresenter::clientConfigModified(std::shared_ptr<google::protobuf::Message>) {}
+
+ConfigurationPresenter::MessagePtr ConfigurationPresenter::clientConfiguration() const
+{
+    return m_clientRoot->sharedMessage();
+}
+
+ConfigurationPresenter::MessagePtr ConfigurationPresenter::configuration() const
+{
+    return m_root->sharedMessage();
+}
+
+ConfigurationPresenter::MessagePtr ConfigurationPresenter::volatileConfiguration() const
+{
+    return m_volatileRoot->sharedMessage();
+}
+
+ConfigurationPresenter::MessagePtr ConfigurationPresenter::deviceConfiguration() const
+{
+    return m_deviceRoot->sharedMessage();
+}
+
+quint32 ConfigurationPresenter::iterationOf(ConfigRoot *root, bool *hasIterationCount) const
+{
+    Q_ASSERT_X(hasIterationCount, "ConfigurationPresenter::iteration", "hasIterationCount");
+    bool has = false;
+    quint32 value = 0;
+    if (root->isValid()) {
+        const Message *message = root->message();
+        const FieldDescriptor *field = findField(message, QStringLiteral("iteration"));
+        if (field && !field->is_repeated() && field->cpp_type() == FieldDescriptor::CPPTYPE_UINT32) {
+            has = true;
+            value = message->GetReflection()->GetUInt32(*message, field);
+        }
+    }
+    if (hasIterationCount)
+        *hasIterationCount = has;
+    return value;
+}
+
+quint32 ConfigurationPresenter::functionIteration(bool *hasIterationCount) const
+{
+    return iterationOf(m_root, hasIterationCount);
+}
+
+quint32 ConfigurationPresenter::volatileIteration(bool *hasIterationCount) const
+{
+    return iterationOf(m_volatileRoot, hasIterationCount);
+}
+
+quint32 ConfigurationPresenter::deviceIteration(bool *hasIterationCount) const
+{
+    return iterationOf(m_deviceRoot, hasIterationCount);
+}
+
+ConfigRoot *ConfigurationPresenter::rootFor(int type) const
+{
+    switch (type) {
+    case Volatile:
+        return m_volatileRoot;
+    case Function:
+        return m_root;
+    case Device:
+        return m_deviceRoot;
+    case Client:
+        return m_clientRoot;
+    default:
+        return nullptr;
+    }
+}
+
+void ConfigurationPresenter::callHook(ConfigRoot *root, MessagePtr copy)
+{
+    switch (root->type()) {
+    case Volatile:
+        volatileConfigModified(std::move(copy));
+        break;
+    case Function:
+        functionConfigModified(std::move(copy));
+        break;
+    case Device:
+        deviceConfigModified(std::move(copy));
+        break;
+    case Client:
+        clientConfigModified(std::move(copy));
+        break;
+    }
+}
+
+// --- commands ---------------------------------------------------------------
+
+void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
+                                    QVariant value, ConfigurationPresenter::ConfigType type)
+{
+    const QString tag = undoTagFor(context);
+    ConfigRoot *root = rootFor(type);
+    if (!root)
+        return;
+    if (!root->isValid()) {
+        qInfo() << (type == Volatile ? "No rt config" : "No config");
+        return;
+    }
+    if (modifyImpl(root, tag, cmd, path, value, false))
+        callHook(root, copyOf(root->message()));
+}
+
+void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
+                                    QVariant value)
+{
+    modify(context, cmd, std::move(path), std::move(value), Function);
+}
+
+void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path)
+{
+    modify(context, cmd, std::move(path), QVariant(), Function);
+}
+
+void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
+                                    ConfigurationPresenter::ConfigType type)
+{
+    modify(nullptr, cmd, std::move(path), std::move(value), type);
+}
+
+void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value)
+{
+    modify(nullptr, cmd, std::move(path), std::move(value), Function);
+}
+
+void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path)
+{
+    modify(nullptr, cmd, std::move(path), QVariant(), Function);
+}
+
+bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag,
+                                        ConfigurationCommand::Cmd cmd, const QString &path,
+                                        const QVariant &value, bool replay)
+{
+    qInfo() << "ConfigurationPresenter::modifyImpl" << cmd << path << value;
+    switch (cmd) {
+    case ConfigurationCommand::Append:
+        append(root, path, value);
+        break;
+    case ConfigurationCommand::Remove:
+        remove(root, path);
+        break;
+    case ConfigurationCommand::Edit: {
+        const QVariant before = readValue(root, path);
+        if (!edit(root, path, value, true))
+            return false;
+        if (!replay) {
+            m_undoStacks[undoTag].append({path, before, ConfigurationCommand::Edit, root->type(), false});
+            m_redoStacks[undoTag].clear();
+        }
+        break;
+    }
+    case ConfigurationCommand::Resize:
+        resize(root, path, value);
+        break;
+    case ConfigurationCommand::Duplicate:
+        duplicate(root, path, value.toMap());
+        break;
+    case ConfigurationCommand::Move:
+        move(root, path, value);
+        break;
+    case ConfigurationCommand::TableResize:
+        tableResize(root, path, value);
+        break;
+    case ConfigurationCommand::TableSortColumns:
+        tableSortColumns(root, path);
+        break;
+    case ConfigurationCommand::TableSortRows:
+        tableSortRows(root, path);
+        break;
+    case ConfigurationCommand::RecursizeOverwrite:
+        recursiveOverwrite(root, path, value);
+        break;
+    case ConfigurationCommand::Copy:
+    case ConfigurationCommand::Paste:
+    case ConfigurationCommand::FileLoad:
+    case ConfigurationCommand::FileSave:
+    case ConfigurationCommand::DBCExport:
+    case ConfigurationCommand::DBCImport:
+        // Part files, the clipboard and DBC files are not built yet: nothing
+        // changed, so nothing is counted or published.
+        qInfo() << "Command not available" << cmd << path;
+        return false;
+    case ConfigurationCommand::None:
+    default:
+        qInfo() << "Invalid command" << int(cmd);
+        return false;
+    }
+
+    countIteration(root);
+    emit configChanged(copyOf(root->message()));
+    refreshUserChannels();
+    refreshUserEnums();
+    refreshEnumAssociations();
+    return true;
+}
+
+void ConfigurationPresenter::countIteration(ConfigRoot *root)
+{
+    Message *message = root->mutableMessage();
+    const FieldDescriptor *field = findField(message, QStringLiteral("iteration"));
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_UINT32)
+        return;
+    const Reflection *r = message->GetReflection();
+    r->SetUInt32(message, field, r->GetUInt32(*message, field) + 1u);
+}
+
+QVariant ConfigurationPresenter::readValue(ConfigRoot *root, const QString &path)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return {};
+    }
+    if (last.contains(QLatin1Char('['))) {
+        const auto [name, index] = splitIndex(last);
+        const FieldDescriptor *field = findField(parent, name);
+        if (!field) {
+            qInfo() << "Invalid field" << last;
+            return {};
+        }
+        if (!field->is_repeated() || index < 0 || index >= fieldSize(parent, field)) {
+            qInfo() << "Invalid index" << last;
+            return {};
+        }
+        return repeatedFieldValue(parent, field, index);
+    }
+    const FieldDescriptor *field = findField(parent, last);
+    if (!field) {
+        qInfo() << "Invalid field" << last;
+        return {};
+    }
+    return fieldValue(parent, field);
+}
+
+bool ConfigurationPresenter::edit(ConfigRoot *root, const QString &path, const QVariant &value, bool announce)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return false;
+    }
+    QVariant before;
+    QVariant after;
+    if (last.contains(QLatin1Char('['))) {
+        const auto [name, index] = splitIndex(last);
+        const FieldDescriptor *field = findField(parent, name);
+        if (!field) {
+            qInfo() << "Invalid field" << last;
+            return false;
+        }
+        // Only an existing element of a repeated field; a negative index is
+        // not counted from the end here.
+        if (!field->is_repeated() || index < 0 || index >= fieldSize(parent, field)) {
+            qInfo() << "Invalid index" << last;
+            return false;
+        }
+        before = repeatedFieldValue(parent, field, index);
+        setRepeatedFieldValue(parent, field, value, index);
+        after = repeatedFieldValue(parent, field, index);
+    } else {
+        const FieldDescriptor *field = findField(parent, last);
+        if (!field) {
+            qInfo() << "Invalid field" << last;
+            return false;
+        }
+        if (field->is_repeated()) {
+            qInfo() << "Invalid index" << last;
+            return false;
+        }
+        before = fieldValue(parent, field);
+        setFieldValue(parent, field, value);
+        after = fieldValue(parent, field);
+    }
+    const bool changed = !sameValue(before, after);
+    if (announce && changed)
+        emit root->dataChanged(path);
+    return changed;
+}
+
+QVariant ConfigurationPresenter::read(QString path, ConfigurationPresenter::ConfigType type)
+{
+    ConfigRoot *root = rootFor(type);
+    if (!root)
+        return {};
+    if (!root->isValid()) {
+        qInfo() << "No config";
+        return {};
+    }
+    return readValue(root, path);
+}
+
+QVariant ConfigurationPresenter::read(QString path)
+{
+    return read(std::move(path), Function);
+}
+
+int ConfigurationPresenter::size(QString path, ConfigurationPresenter::ConfigType type)
+{
+    ConfigRoot *root = rootFor(type);
+    if (!root)
+        return 0;
+    if (!root->isValid()) {
+        qInfo() << "No config";
+        return 0;
+    }
+    return sizeAt(root, path);
+}
+
+int ConfigurationPresenter::size(QString path)
+{
+    return size(std::move(path), Function);
+}
+
+int ConfigurationPresenter::sizeAt(ConfigRoot *root, const QString &path)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return 0;
+    }
+    const FieldDescriptor *field = findField(parent, last);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Invalid field or field not repeated" << last;
+        return 0;
+    }
+    return fieldSize(parent, field);
+}
+
+std::string ConfigurationPresenter::getPartialConfigSerializedString(QString path)
+{
+    if (!m_root->isValid())
+        return {};
+    Message *message = messageAtPath(m_root->mutableMessage(), path);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return {};
+    }
+    std::string bytes;
+    if (!message->SerializeToString(&bytes))
+        return {};
+    return bytes;
+}
+
+void ConfigurationPresenter::putConfigOnClipboardAsJson()
+{
+    qInfo() << "Clipboard not available";
+}
+
+Message *ConfigurationPresenter::messageAt(const QString &path)
+{
+    if (!m_root->isValid())
+        return nullptr;
+    Message *message = messageAtPath(m_root->mutableMessage(), path);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return message;
+}
+
+// --- watched fields of the Function root -------------------------------------
+
+namespace {
+template <typename T, typename Signal>
+void refreshWatched(Message *message, const std::shared_ptr<T> &snapshot, Signal emitChanged)
+{
+    if (!message || message->GetDescriptor() != T::descriptor())
+        return;
+    if (google::protobuf::util::MessageDifferencer::Equals(*message, *snapshot))
+        return;
+    snapshot->CopyFrom(*message);
+    emitChanged(snapshot);
+}
+} // namespace
+
+void ConfigurationPresenter::refreshUserChannels()
+{
+    if (!m_root->isValid())
+        return;
+    refreshWatched(messageAt(QStringLiteral("userChannels")), m_userChannelsSnapshot,
+                   [this](const auto &s) { emit userChannelsChanged(s); });
+}
+
+void ConfigurationPresenter::refreshUserEnums()
+{
+    if (!m_root->isValid())
+        return;
+    refreshWatched(messageAt(QStringLiteral("userEnums")), m_userEnumsSnapshot,
+                   [this](const auto &s) { emit userEnumsChanged(s); });
+}
+
+void ConfigurationPresenter::refreshEnumAssociations()
+{
+    if (!m_root->isValid())
+        return;
+    refreshWatched(messageAt(QStringLiteral("enumAssociations")), m_enumAssociationsSnapshot,
+                   [this](const auto &s) { emit enumAssociationsChanged(s); });
+}
+
+// --- mounting -----------------------------------------------------------------
+
+void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<google::protobuf::Message> config)
+{
+    clearUndoStack();
+    QElapsedTimer timer;
+    timer.start();
+    if (config)
+        config->DiscardUnknownFields();
+    emit justBeforeMountingConfig(config);
+    m_root->setMessage(config);
+    emit justAfterMountingConfig(m_root->sharedMessage());
+    MessagePtr copy = copyOf(m_root->message());
+    refreshUserChannels();
+    refreshUserEnums();
+    refreshEnumAssociations();
+    functionConfigModified(copy);
+    emit configChanged(copy);
+    qInfo() << "Set configuration took" << timer.elapsed() << "ms";
+}
+
+void ConfigurationPresenter::setBinaryVolatileConfiguration(std::shared_ptr<google::protobuf::Message> config)
+{
+    clearUndoStack();
+    MessagePtr copy = copyOf(config.get());
+    m_volatileRoot->setMessage(config);
+    volatileConfigModified(config);
+    emit configChanged(copy);
+}
+
+void ConfigurationPresenter::setBinaryDeviceConfiguration(std::shared_ptr<google::protobuf::Message> config)
+{
+    clearUndoStack();
+    MessagePtr copy = copyOf(config.get());
+    m_deviceRoot->setMessage(config);
+    deviceConfigModified(config);
+    emit configChanged(copy);
+}
+
+void ConfigurationPresenter::setBinaryClientConfiguration(std::shared_ptr<google::protobuf::Message> config)
+{
+    clearUndoStack();
+    MessagePtr copy = copyOf(config.get());
+    m_clientRoot->setMessage(config);
+    clientConfigModified(config);
+    emit configChanged(copy);
+}
+
+void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<google::protobuf::Message> config)
+{
+    emit justBeforeMountingConfig(config);
+    m_root->setMessage(config);
+    emit justAfterMountingConfig(m_root->sharedMessage());
+}
+
+void ConfigurationPresenter::close()
+{
+    m_active = false;
+    emit activeChanged(false);
+    m_root->clear();
+    m_volatileRoot->clear();
+    m_deviceRoot->clear();
+    set_currentFilename(QString());
+    clearUndoStack();
+}
+
+bool ConfigurationPresenter::set_currentFilename(QString currentFilename)
+{
+    if (currentFilename == m_currentFilename)
+        return false;
+    m_currentFilename = currentFilename;
+    emit currentFilenameChanged(m_currentFilename);
+    return true;
+}
+
+// --- undo and redo ------------------------------------------------------------
+
+QString ConfigurationPresenter::undoTagFor(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem()) {
+        const QVariant tag = i->property("undoTag");
+        if (tag.isValid())
+            return tag.toString();
+    }
+    return {};
+}
+
+void ConfigurationPresenter::undo(QQuickItem *context)
+{
+    undoRedo(context, m_undoStacks, m_redoStacks);
+}
+
+void ConfigurationPresenter::redo(QQuickItem *context)
+{
+    undoRedo(context, m_redoStacks, m_undoStacks);
+}
+
+void ConfigurationPresenter::undoRedo(QQuickItem *context, Stacks &from, Stacks &to)
+{
+    const QString tag = undoTagFor(context);
+    auto source = from.find(tag);
+    if (source == from.end() || source->isEmpty())
+        return;
+    QList<ConfigurationCommand> &target = to[tag];
+    const bool grouped = source->last().groupMarker;
+    if (grouped)
+        target.append(source->takeLast());
+    while (!source->isEmpty()) {
+        ConfigurationCommand entry = source->takeLast();
+        if (grouped && entry.groupMarker) {
+            target.append(entry);
+            break;
+        }
+        qInfo() << "Undo/Redo" << entry.cmd << entry.path << entry.value;
+        ConfigRoot *root = rootFor(entry.type);
+        if (root && root->isValid()) {
+            // The moved entry carries the value this replay replaces, so that
+            // the next replay in the other direction restores it.
+            QVariant replaced;
+            if (entry.cmd == ConfigurationCommand::Edit)
+                replaced = readValue(root, entry.path);
+            modifyImpl(root, QString(), entry.cmd, entry.path, entry.value, true);
+            if (replaced.isValid())
+                entry.value = replaced;
+        } else if (root) {
+            qInfo() << (entry.type == Volatile ? "No rt config" : "No config");
+        }
+        target.append(entry);
+        if (!grouped)
+            break;
+    }
+}
+
+void ConfigurationPresenter::clearUndoStack()
+{
+    m_undoStacks.clear();
+    m_redoStacks.clear();
+}
+
+void ConfigurationPresenter::startUndoGroup(QQuickItem *context)
+{
+    const QString tag = undoTagFor(context);
+    qInfo() << "Start undo group" << tag;
+    m_undoStacks[tag].append({QString(), QVariant(), ConfigurationCommand::None, Function, true});
+}
+
+void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
+{
+    const QString tag = undoTagFor(context);
+    qInfo() << "End undo group" << tag;
+    m_undoStacks[tag].append({QString(), QVariant(), ConfigurationCommand::None, Function, true});
+}
+
+// --- repeated-field commands --------------------------------------------------
+
+void ConfigurationPresenter::append(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const FieldDescriptor *field = findField(parent, last);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal append on non-repeated field : " << last;
+        return;
+    }
+    const Reflection *r = parent->GetReflection();
+    const int n = r->FieldSize(*parent, field);
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_MESSAGE: {
+        emit root->beginInsertRows(path, n, n);
+        r->AddMessage(parent, field);
+        const QVariantMap map = value.toMap();
+        const QString element = path + QLatin1Char('[') + QString::number(n) + QStringLiteral("].");
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            edit(root, element + it.key(), it.value(), false);
+        emit root->endInsertRows(path);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        emit root->beginInsertRows(path, n, n);
+        r->AddDouble(parent, field, value.toDouble());
+        emit root->endInsertRows(path);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        emit root->beginInsertRows(path, n, n);
+        r->AddUInt32(parent, field, value.toUInt());
+        emit root->endInsertRows(path);
+        break;
+    default:
+        qInfo() << "Unsupported field type for append" << int(field->type());
+        break;
+    }
+}
+
+void ConfigurationPresenter::remove(ConfigRoot *root, const QString &path)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    if (!last.endsWith(QLatin1Char(']')))
+        return;
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const auto [name, index] = splitIndex(last);
+    const FieldDescriptor *field = findField(parent, name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal remove on non-repeated field : " << last;
+        return;
+    }
+    const Reflection *r = parent->GetReflection();
+    const int n = r->FieldSize(*parent, field);
+    if (index < 0 || index >= n)
+        return;
+    const QString listPath = joinPath(parentPath, name);
+    emit root->beginRemoveRows(listPath, index, index);
+    for (int i = index; i + 1 < n; ++i)
+        r->SwapElements(parent, field, i, i + 1);
+    r->RemoveLast(parent, field);
+    emit root->endRemoveRows(listPath);
+}
+
+void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    const int m = value.toInt();
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const FieldDescriptor *field = findField(parent, last);
+    if (!field)
+        return;
+    if (!field->is_repeated()) {
+        qInfo() << "Invalid field" << last;
+        return;
+    }
+    const Reflection *r = parent->GetReflection();
+    const int n = r->FieldSize(*parent, field);
+    if (m < 0 || m == n)
+        return;
+    if (m > n) {
+        emit root->beginInsertRows(path, n, m - 1);
+        for (int i = n; i < m; ++i)
+            addDefaultElement(parent, r, field);
+        emit root->endInsertRows(path);
+    } else {
+        emit root->beginRemoveRows(path, m, n - 1);
+        for (int i = m; i < n; ++i)
+            r->RemoveLast(parent, field);
+        emit root->endRemoveRows(path);
+    }
+}
+
+void ConfigurationPresenter::duplicate(ConfigRoot *root, const QString &path, const QVariantMap &map)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const auto [name, index] = splitIndex(last);
+    const FieldDescriptor *field = findField(parent, name);
+    if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+        qInfo() << "Illegal duplicate on non-repeated field : " << last;
+        return;
+    }
+    const Reflection *r = parent->GetReflection();
+    const int n = r->FieldSize(*parent, field);
+    if (index < 0 || index >= n) {
+        qInfo() << "Invalid index" << last;
+        return;
+    }
+    const QString listPath = path.left(path.lastIndexOf(QLatin1Char('[')));
+    emit root->beginInsertRows(listPath, n, n);
+    Message *copy = r->AddMessage(parent, field);
+    copy->CopyFrom(r->GetRepeatedMessage(*parent, field, index));
+    const QString element = listPath + QLatin1Char('[') + QString::number(n) + QStringLiteral("].");
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        edit(root, element + it.key(), it.value(), false);
+    emit root->endInsertRows(listPath);
+}
+
+void ConfigurationPresenter::move(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const auto [name, source] = splitIndex(last);
+    const FieldDescriptor *field = findField(parent, name);
+    if (!field || !field->is_repeated())
+        return;
+    const Reflection *r = parent->GetReflection();
+    const int n = r->FieldSize(*parent, field);
+    bool ok = false;
+    const int destination = value.toInt(&ok);
+    if (!ok || destination == source)
+        return;
+    if (source < 0 || source >= n || destination < 0 || destination >= n)
+        return;
+    if (source < destination) {
+        for (int i = source; i < destination; ++i)
+            r->SwapElements(parent, field, i, i + 1);
+    } else {
+        for (int i = source; i > destination; --i)
+            r->SwapElements(parent, field, i, i - 1);
+    }
+    emit root->dataChanged(joinPath(parentPath, name));
+}
+
+void ConfigurationPresenter::recursiveOverwrite(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString) {
+        qInfo() << "Invalid destination path type" << value;
+        return;
+    }
+    const QString destinationPath = value.toString();
+    Message *message = root->mutableMessage();
+    Message *source = messageAtPath(message, path);
+    Message *destination = messageAtPath(message, destinationPath);
+    if (!source || !destination)
+        return;
+    // Copying a message onto itself, into its own tree or over its ancestor
+    // has no sound meaning.
+    if (source == destination || source->GetDescriptor() != destination->GetDescriptor())
+        return;
+    const QString a = absolutePath(message, path);
+    const QString b = absolutePath(message, destinationPath);
+    if (contains(a, b) || contains(b, a))
+        return;
+    destination->CopyFrom(*source);
+    emit root->dataChanged(destinationPath);
+}
+
+// --- table commands -------------------------------------------------------------
+
+namespace {
+api::Table *tableAt(ConfigRoot *root, const QString &path)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return nullptr;
+    }
+    const FieldDescriptor *field = findField(parent, last);
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
+        field->message_type() != api::Table::descriptor())
+        return nullptr;
+    return google::protobuf::DynamicCastToGenerated<api::Table>(
+        parent->GetReflection()->MutableMessage(parent, field));
+}
+
+template <typename Field> void resizeDoubles(Field *values, int size)
+{
+    while (values->size() > size)
+        values->RemoveLast();
+    while (values->size() < size)
+        values->Add(0.0);
+}
+} // namespace
+
+void ConfigurationPresenter::tableResize(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    api::Table *table = tableAt(root, path);
+    if (!table)
+        return;
+    const QSize size = value.toSize();
+    int w = size.width();
+    int h = size.height();
+    if (h < 0)
+        h = int(table->rowcount());
+    if (w < 0)
+        w = int(table->columncount());
+    if (h <= 0)
+        h = 1;
+    if (w <= 0)
+        w = 1;
+    table->set_columncount(quint32(w));
+    table->set_rowcount(quint32(h));
+    while (table->rows_size() > h)
+        table->mutable_rows()->RemoveLast();
+    while (table->rows_size() < h)
+        table->add_rows();
+    for (api::TableRow &row : *table->mutable_rows())
+        resizeDoubles(row.mutable_columns(), w);
+    resizeDoubles(table->mutable_columnheaders(), w);
+    resizeDoubles(table->mutable_rowheaders(), h);
+    emit root->dataChanged(path);
+}
+
+void ConfigurationPresenter::tableSortColumns(ConfigRoot *root, const QString &path)
+{
+    api::Table *table = tableAt(root, path);
+    if (!table)
+        return;
+    std::sort(table->mutable_columnheaders()->begin(), table->mutable_columnheaders()->end(), headerLess);
+    emit root->dataChanged(path);
+}
+
+void ConfigurationPresenter::tableSortRows(ConfigRoot *root, const QString &path)
+{
+    api::Table *table = tableAt(root, path);
+    if (!table)
+        return;
+    std::sort(table->mutable_rowheaders()->begin(), table->mutable_rowheaders()->end(), headerLess);
+    emit root->dataChanged(path);
+}

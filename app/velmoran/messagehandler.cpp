@@ -1,0 +1,25 @@
+#include "messagehandler.h"
+
+#include "logfile.h"
+
+#include <QString>
+
+#include <cstdio>
+
+namespace corvak {
+
+void MessageHandler::install()
+{
+    qInstallMessageHandler(&MessageHandler::handle);
+}
+
+void MessageHandler::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit();
+    line.append('\n');
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    LogFile::append(line);
+}
+
+} // namespace corvak
