@@ -213,5 +213,3 @@ private:
     QString m_language;
 };
 
-Q_DECLARE_METATYPE(std::shared_ptr<api::Channels>)
-Q_DECLARE_METATYPE(std::shared_ptr<api::UserEnums>)
