@@ -11,7 +11,10 @@ class QQuickView;
 namespace corvak {
 
 class CommandLineParser;
+class CredentialStore;
 class DataFolder;
+class SettingsPresenter;
+class TranslationLoader;
 
 // What main has prepared before the services are composed.
 struct StartupContext
@@ -20,6 +23,8 @@ struct StartupContext
     const CommandLineParser *commandLine = nullptr; // may be null: no locale option
     const DataFolder *dataFolder = nullptr;
     QLocale startupLocale;
+    // Where the passwords go; null: the platform's keychain.
+    CredentialStore *credentials = nullptr;
 };
 
 // The composition of the program's long-lived services: created by main after
@@ -40,6 +45,9 @@ public:
     void deleteWindows();
 
     QList<QQuickView *> windows() const;
+    SettingsPresenter *settings() const;
+    // The locale the program runs in, once start() has resolved it.
+    QLocale locale() const;
     // The root file every window loads.
     static QUrl rootUrl();
 

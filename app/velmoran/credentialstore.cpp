@@ -1,0 +1,7 @@
+#include "credentialstore.h"
+
+namespace corvak {
+
+CredentialStore::~CredentialStore() = default;
+
+} // namespace corvak

@@ -1,0 +1,46 @@
+#include "translationloader.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+namespace corvak {
+
+TranslationLoader::TranslationLoader(QCoreApplication *app, const QString &catalogueName)
+    : m_app(app), m_catalogueName(catalogueName)
+{
+    // The program's catalogue is installed last, so it is searched first.
+    QCoreApplication::installTranslator(&m_common);
+    QCoreApplication::installTranslator(&m_program);
+}
+
+TranslationLoader::~TranslationLoader()
+{
+    QCoreApplication::removeTranslator(&m_program);
+    QCoreApplication::removeTranslator(&m_common);
+}
+
+QString TranslationLoader::folder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/i18n");
+}
+
+bool TranslationLoader::load(const QLocale &locale)
+{
+    qInfo() << "::- Loading Translations for " << locale.name() << " ...";
+    const QString dir = folder();
+    const QString underscore = QStringLiteral("_");
+
+    // QTranslator::load empties the translator before it looks, so a
+    // catalogue that is missing for this locale leaves no older language behind.
+    const bool common = m_common.load(locale, QStringLiteral("common"), underscore, dir);
+    if (!common)
+        qInfo() << "::-- common Failed";
+    const bool program = m_program.load(locale, m_catalogueName, underscore, dir);
+    if (!program)
+        qInfo() << "::-- " << m_catalogueName << " Failed";
+    if (common && program)
+        qInfo() << "::-- Success";
+    return common && program;
+}
+
+} // namespace corvak

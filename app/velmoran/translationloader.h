@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+class QCoreApplication;
+
+namespace corvak {
+
+// The two message catalogues of the user interface, "common" and the
+// program's own, read from the folder "i18n" beside the executable. Both
+// translators stay installed from construction to destruction.
+class TranslationLoader
+{
+public:
+    TranslationLoader(QCoreApplication *app, const QString &catalogueName);
+    ~TranslationLoader();
+
+    TranslationLoader(const TranslationLoader &) = delete;
+    TranslationLoader &operator=(const TranslationLoader &) = delete;
+
+    // Loads both catalogues for locale; true when both were found. A missing
+    // catalogue leaves its translator empty (source texts), never holding the
+    // previous language, so the interface shows one language at a time.
+    bool load(const QLocale &locale);
+
+    static QString folder();
+
+private:
+    QCoreApplication *m_app = nullptr;
+    QString m_catalogueName;
+    QTranslator m_common;
+    QTranslator m_program;
+};
+
+} // namespace corvak
