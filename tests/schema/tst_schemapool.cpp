@@ -406,6 +406,43 @@ private slots:
         QCOMPARE(actual, imports);
     }
 
+    // The schema keeps its own declaration order, which differs from number order
+    // in exactly these messages.
+    void declaredOutOfNumberOrder()
+    {
+        const QStringList expected{"ChannelIncrement",
+                                   "SignalValue",
+                                   "GaugeConfig",
+                                   "SignalConfig",
+                                   "CanBus",
+                                   "AnalogFrequencyConfig",
+                                   "AnalogVoltageConfig",
+                                   "ChannelProperties",
+                                   "Condition",
+                                   "ConditionSet",
+                                   "LoggedChannel",
+                                   "PIDController",
+                                   "DynoComponent",
+                                   "UiComponent"};
+        QStringList actual;
+        for (const FileTypes &f : schemaTypes()) {
+            const FileDescriptor *fd = anchorPool()->FindFileByName(f.file);
+            QVERIFY(fd);
+            for (int i = 0; i < fd->message_type_count(); ++i) {
+                const auto *message = fd->message_type(i);
+                for (int j = 1; j < message->field_count(); ++j) {
+                    if (message->field(j)->number() < message->field(j - 1)->number()) {
+                        actual << QString::fromStdString(message->name());
+                        break;
+                    }
+                }
+            }
+        }
+        QCOMPARE(QSet<QString>(actual.begin(), actual.end()),
+                 QSet<QString>(expected.begin(), expected.end()));
+        QCOMPARE(actual.size(), expected.size());
+    }
+
     // Value names live in one namespace: unique across both enum files, and no
     // value shares a name with a message or an enum.
     void valueNamesUnique()

@@ -10,5 +10,6 @@ ChannelManagerCommon *ChannelManagerCommon::fromQmlContext(QObject *object)
     QQmlContext *context = QQmlEngine::contextForObject(object);
     if (!context)
         return nullptr;
-    return qobject_cast<ChannelManagerCommon *>(context->contextProperty("channelManager").value<QObject *>());
+    return qobject_cast<ChannelManagerCommon *>(
+        context->contextProperty("channelManager").value<QObject *>());
 }

@@ -36,7 +36,10 @@ private:
     Raw m_raw = 0;
 };
 
-inline size_t qHash(CorvakEnum id, size_t seed = 0) noexcept { return qHash(id.raw(), seed); }
+inline size_t qHash(CorvakEnum id, size_t seed = 0) noexcept
+{
+    return qHash(id.raw(), seed);
+}
 
 QDebug operator<<(QDebug debug, CorvakEnum id);
 

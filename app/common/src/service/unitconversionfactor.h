@@ -8,5 +8,8 @@ struct UnitConversionFactor
     double offset_post_multiply = 0.0;
     int precision_adjust = 0;
 
-    double apply(double value) const { return (value + offset_pre_multiply) * multiplier + offset_post_multiply; }
+    double apply(double value) const
+    {
+        return (value + offset_pre_multiply) * multiplier + offset_post_multiply;
+    }
 };

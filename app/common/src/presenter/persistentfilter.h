@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+// Keeps the rows of a channel list model that pass one flag test.
+class PersistentFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit PersistentFilter(QObject *parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+};

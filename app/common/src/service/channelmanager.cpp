@@ -1,0 +1,1094 @@
+#include "channelmanager.h"
+
+#include "corvakenum.h"
+#include "enumparser.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString debugQueryConnection = QStringLiteral("corvak_channel_debug_query");
+const QString setupFailedMessage =
+    QStringLiteral("Unable to load channels. Please try writing to a device, reading back and then saving.");
+
+// The statements that create the preference tables (kept exactly as stored in the schema).
+const char *const preferenceTables[] = {
+    "CREATE TABLE IF NOT EXISTS prefs.units_override (     channel_base_id INTEGER PRIMARY KEY"
+    "                             NOT NULL,     units_id         INTEGER NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS prefs.lowpass_filter_override (channel_base_id INTEGER PRIMARY KEY NOT NULL, "
+    "lowpass_frequency_hz REAL NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS prefs.decimal_places_override (channel_base_id INTEGER PRIMARY KEY NOT NULL, "
+    "dec_places_offset INTEGER NOT NULL )",
+    "CREATE TABLE IF NOT EXISTS prefs.export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL )",
+};
+
+// The free debug query may only read: statements are checked as SQLite compiles them.
+int debugQueryAuthorizer(void *, int action, const char *first, const char *, const char *, const char *)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA: {
+        static const QSet<QByteArray> readOnlyPragmas = {"table_info",       "table_xinfo",   "table_list",
+                                                         "index_list",       "index_info",    "index_xinfo",
+                                                         "foreign_key_list", "database_list", "user_version"};
+        return first && readOnlyPragmas.contains(QByteArray(first).toLower()) ? SQLITE_OK : SQLITE_DENY;
+    }
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+uint32_t readId(const QVariant &value)
+{
+    return static_cast<uint32_t>(value.toLongLong());
+}
+
+} // namespace
+
+ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent)
+    : ChannelManagerCommon(parent), m_fixedChannelsAndEvents(new ChannelListModel(this)),
+      m_fixedChannels(new ChannelOnlyFilter(this)), m_fixedEvents(new EventOnlyFilter(this)),
+      m_persistentChannels(new PersistentFilter(this)), m_userChannelsAndEvents(new ChannelListModel(this)),
+      m_userChannels(new ChannelOnlyFilter(this)), m_userEvents(new EventOnlyFilter(this)),
+      m_allChannelsAndEvents(new ListModelConcatenator(this)), m_allChannels(new ListModelConcatenator(this)),
+      m_allEvents(new ListModelConcatenator(this)), m_allUnits(new QStringListModel(this)),
+      m_fixedEnums(new EnumListModel(this)), m_userEnums(new EnumListModel(this)),
+      m_queryResult(new QSqlQueryModel(this)), m_tablePrefix(tablePrefix)
+{
+    // The prefix becomes part of statements: only identifier characters are safe there.
+    static const QRegularExpression safePrefix(QStringLiteral("^[A-Za-z0-9_]*$"));
+    m_tablePrefixValid = safePrefix.match(tablePrefix).hasMatch();
+    if (!m_tablePrefixValid)
+        qWarning() << "Invalid channel table prefix, no channels will load:" << tablePrefix;
+
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    m_channelsDatabaseFilePath = dataFolder + QStringLiteral("/device/channels.db");
+    m_preferencesDatabaseFilePath = dataFolder + QStringLiteral("/channels-prefs.db");
+    m_language = languageCodeForLocale(locale);
+    const QString deviceFolder = dataFolder + QStringLiteral("/device");
+    if (!QDir(deviceFolder).exists())
+        QDir().mkpath(deviceFolder);
+
+    m_fixedChannels->setSourceModel(m_fixedChannelsAndEvents);
+    m_fixedEvents->setSourceModel(m_fixedChannelsAndEvents);
+    m_persistentChannels->setSourceModel(m_fixedChannelsAndEvents);
+    m_userChannels->setSourceModel(m_userChannelsAndEvents);
+    m_userEvents->setSourceModel(m_userChannelsAndEvents);
+    m_allChannelsAndEvents->addSourceModel(m_fixedChannelsAndEvents);
+    m_allChannelsAndEvents->addSourceModel(m_userChannelsAndEvents);
+    m_allChannels->addSourceModel(m_fixedChannels);
+    m_allChannels->addSourceModel(m_userChannels);
+    m_allEvents->addSourceModel(m_fixedEvents);
+    m_allEvents->addSourceModel(m_userEvents);
+}
+
+ChannelManager::~ChannelManager()
+{
+    closeDatabase();
+}
+
+// ---- lookups and queries ------------------------------------------------------------------------
+
+const ChannelInfo *ChannelManager::channelInfo(CorvakId::Raw id) const
+{
+    const bool user = id & CorvakId::userBit;
+    const QHash<uint32_t, int> &rows = user ? m_userChannelRows : m_fixedChannelRows;
+    const QList<ChannelInfo> &infos = user ? m_userChannelInfos : m_fixedChannelInfos;
+    if (rows.isEmpty())
+        return nullptr;
+    const auto it = rows.constFind(id);
+    if (it == rows.cend() || it.value() < 0 || it.value() >= infos.size())
+        return nullptr;
+    return &infos.at(it.value());
+}
+
+QString ChannelManager::name(CorvakId::Raw id)
+{
+    if (const ChannelInfo *c = channelInfo(id))
+        return c->name;
+    const CorvakId cid(id);
+    return QStringLiteral("Unknown - %1 %2").arg(cid.baseId()).arg(cid.index());
+}
+
+QString ChannelManager::variableName(CorvakId::Raw id)
+{
+    const ChannelInfo *c = channelInfo(id);
+    return c ? c->variableName : QString();
+}
+
+QString ChannelManager::displayValue(CorvakId::Raw id, QVariant value, bool convertUnits)
+{
+    if (id & CorvakId::stringBit)
+        return value.toString();
+    const ChannelInfo *c = channelInfo(id);
+    if (!c)
+        return value.toString();
+    if (!m_enumAssociations.isEmpty()) {
+        const auto association = m_enumAssociations.constFind(id);
+        if (association != m_enumAssociations.cend()) {
+            const uint32_t enumId = association.value();
+            const auto &enums = CorvakEnum(enumId).isUser() ? m_userEnumValues : m_fixedEnumValues;
+            const auto values = enums.constFind(enumId);
+            if (values != enums.cend()) {
+                const auto name = values->constFind(value.toInt());
+                if (name != values->cend())
+                    return name.value();
+            }
+        }
+    }
+    if (!c->enumeration.isEmpty()) {
+        const auto name = c->enumeration.constFind(value.toInt());
+        if (name != c->enumeration.cend())
+            return name.value();
+        return QStringLiteral("Unknown: ") + value.toString();
+    }
+    double x = value.toDouble();
+    if (convertUnits && c->baseUnitsId != c->unitsId) {
+        if (const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->baseUnitsId, c->unitsId))
+            x = f->apply(x);
+    }
+    return QString::number(x, 'F', c->decPlaces + c->decPlacesOffset);
+}
+
+QString ChannelManager::units(CorvakId::Raw id)
+{
+    const ChannelInfo *c = channelInfo(id);
+    return c ? c->units : QString();
+}
+
+int ChannelManager::decPlaces(CorvakId::Raw id)
+{
+    const ChannelInfo *c = channelInfo(id);
+    return c ? c->decPlaces + c->decPlacesOffset : 0;
+}
+
+double ChannelManager::value(CorvakId::Raw id, double rawValue)
+{
+    const ChannelInfo *c = channelInfo(id);
+    if (!c || c->baseUnitsId == c->unitsId)
+        return rawValue;
+    const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->baseUnitsId, c->unitsId);
+    return f ? f->apply(rawValue) : rawValue;
+}
+
+double ChannelManager::rawValue(CorvakId::Raw id, double value)
+{
+    const ChannelInfo *c = channelInfo(id);
+    if (!c || c->baseUnitsId == c->unitsId)
+        return value;
+    const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->unitsId, c->baseUnitsId);
+    return f ? f->apply(value) : value;
+}
+
+AccessLevel::Level ChannelManager::accessLevel(CorvakId::Raw id)
+{
+    const ChannelInfo *c = channelInfo(id);
+    return c ? static_cast<AccessLevel::Level>(c->accessLevel) : AccessLevel::All;
+}
+
+QStringList ChannelManager::availableUnits(CorvakId::Raw id)
+{
+    const ChannelInfo *c = channelInfo(id);
+    if (!c)
+        return {};
+    QStringList symbols{m_unitConversion.unitSymbol(c->baseUnitsId)};
+    for (int to : m_unitConversion.conversionsFrom(c->baseUnitsId))
+        symbols.append(m_unitConversion.unitSymbol(to));
+    return symbols;
+}
+
+QString ChannelManager::enumName(uint32_t enumId)
+{
+    const auto fixed = m_fixedEnumNames.constFind(enumId);
+    if (fixed != m_fixedEnumNames.cend())
+        return fixed.value();
+    const auto user = m_userEnumNames.constFind(enumId);
+    if (user != m_userEnumNames.cend())
+        return user.value() + QStringLiteral(" (User)");
+    return QStringLiteral("Unknown Enum: %1").arg(enumId);
+}
+
+CorvakId::Raw ChannelManager::findChannelIdByVariableName(QString variableName)
+{
+    if (variableName.isEmpty())
+        return 0;
+    for (const QList<ChannelInfo> *list : {&m_fixedChannelInfos, &m_userChannelInfos}) {
+        for (const ChannelInfo &c : *list) {
+            if (c.variableName == variableName)
+                return c.id;
+        }
+    }
+    return 0;
+}
+
+double ChannelManager::lowpassFilterHz(const CorvakId &id) const
+{
+    const ChannelInfo *c = channelInfo(id.raw());
+    return c ? c->lowpassFilterHz : 0.0;
+}
+
+double ChannelManager::lowpassTimeConstant(const CorvakId &id) const
+{
+    const ChannelInfo *c = channelInfo(id.raw());
+    return c ? c->lowpassTimeConstant : 0.0;
+}
+
+bool ChannelManager::neverStale(CorvakId id) const
+{
+    const ChannelInfo *c = channelInfo(id.raw());
+    return c && c->neverStale;
+}
+
+std::optional<UnitConversionFactor> ChannelManager::unitConversionFactor(CorvakId id) const
+{
+    const ChannelInfo *c = channelInfo(id.raw());
+    if (!c || c->baseUnitsId == c->unitsId)
+        return std::nullopt;
+    if (const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->baseUnitsId, c->unitsId))
+        return *f;
+    return std::nullopt;
+}
+
+// ---- loading ------------------------------------------------------------------------------------
+
+QString ChannelManager::languageCodeForLocale(const QString &locale)
+{
+    static const char *const codes[] = {"en", "ja", "es", "zh", "fr", "de"};
+    for (const char *code : codes) {
+        if (locale.contains(QLatin1String(code)))
+            return QString::fromLatin1(code);
+    }
+    return QStringLiteral("en");
+}
+
+void ChannelManager::setLanguage(const QString &locale)
+{
+    const QString code = languageCodeForLocale(locale);
+    if (code == m_language)
+        return;
+    m_language = code;
+    loadFixedChannelsFromDatabaseFile();
+}
+
+void ChannelManager::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    emit readyChanged(ready);
+}
+
+QString ChannelManager::channelView() const
+{
+    return m_tablePrefixValid ? m_tablePrefix + "base" : QString();
+}
+
+bool ChannelManager::defaultConnectionOpen() const
+{
+    if (!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        return false;
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
+}
+
+void ChannelManager::closeDatabase()
+{
+    if (QSqlDatabase::contains(debugQueryConnection)) {
+        m_queryResult->clear();
+        QSqlDatabase::database(debugQueryConnection, false).close();
+        QSqlDatabase::removeDatabase(debugQueryConnection);
+    }
+    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
+}
+
+void ChannelManager::loadFixedChannelsFromDatabaseFile()
+{
+    setReady(false);
+    if (!setupDatabase()) {
+        qInfo() << "Failed to setup database";
+        emit userErrorMessage(setupFailedMessage);
+        return;
+    }
+    loadUnitConversions();
+    m_allUnits->setStringList(m_unitConversion.allUnits());
+    loadFixedEnums();
+    QList<ChannelInfo> channels = loadChannelsFromDatabase();
+    applyUnitOverrides(channels);
+    m_fixedChannelRows = rowsById(channels);
+    m_fixedChannelsAndEvents->replaceChannels(&m_fixedChannelInfos, std::move(channels));
+    loadExportEnabled();
+    emit channelPropertiesChanged();
+    setReady(true);
+}
+
+bool ChannelManager::setupDatabase()
+{
+    qInfo() << "Setting up database" << m_channelsDatabaseFilePath;
+    closeDatabase();
+    const QString defaultName = QLatin1String(QSqlDatabase::defaultConnection);
+    QSqlDatabase::removeDatabase(defaultName);
+
+    // Opening a missing file would create an empty database that later starts would keep.
+    const QFileInfo file(m_channelsDatabaseFilePath);
+    if (!file.isFile() || file.size() == 0) {
+        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << "(missing or empty)";
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), defaultName);
+    db.setDatabaseName(m_channelsDatabaseFilePath);
+    if (!db.open()) {
+        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << db.lastError();
+        return false;
+    }
+    QSqlQuery query(db);
+    // The file comes from a device: its views and triggers must not call risky functions.
+    if (!query.exec(QStringLiteral("PRAGMA trusted_schema=OFF")) ||
+        !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << query.lastError();
+        db.close();
+        return false;
+    }
+    query.finish();
+    if (!query.prepare(QStringLiteral("ATTACH DATABASE :path AS prefs"))) {
+        qInfo() << "Prefs attach failed" << query.lastQuery() << query.lastError();
+        return false;
+    }
+    query.bindValue(QStringLiteral(":path"), m_preferencesDatabaseFilePath);
+    if (!query.exec()) {
+        qInfo() << "Prefs attach failed" << query.lastQuery() << query.lastError();
+        return false;
+    }
+    for (const char *statement : preferenceTables) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            qInfo() << "Prefs create table failed" << query.lastQuery() << query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ChannelManager::loadUnitConversions()
+{
+    if (QFileInfo::exists(m_channelsDatabaseFilePath))
+        m_unitConversion.load(QSqlDatabase::database());
+}
+
+void ChannelManager::loadFixedEnums()
+{
+    m_fixedEnumValues.clear();
+    m_fixedEnumNames.clear();
+    m_fixedEnumShortNames.clear();
+
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
+        qInfo() << "Failed to check for enums table:" << query.lastError();
+        return;
+    }
+    if (!query.next()) {
+        qInfo() << "Enums table does not exist in database";
+        return;
+    }
+    qInfo() << "Enums table found, querying data...";
+    if (!query.exec(QStringLiteral("SELECT id, name, definition FROM enums"))) {
+        qInfo() << "Failed to load enums from database:" << query.lastError();
+        return;
+    }
+    int count = 0;
+    while (query.next()) {
+        const uint32_t id = readId(query.value(0));
+        const QString name = query.value(1).toString().trimmed();
+        const QString definition = query.value(2).toString().trimmed();
+        if (id == 0 || definition.isEmpty()) {
+            qInfo() << "Skipping enum with ID" << id << "(empty definition)";
+            continue;
+        }
+        EnumValues values;
+        EnumValues shortNames;
+        for (const EnumParser::Entry &entry : EnumParser::parse(definition)) {
+            values.insert(entry.value, entry.name);
+            if (!entry.shortName.isEmpty())
+                shortNames.insert(entry.value, entry.shortName);
+        }
+        const uint32_t key = CorvakEnum::fixed(id).raw();
+        m_fixedEnumValues.insert(key, values);
+        if (!shortNames.isEmpty())
+            m_fixedEnumShortNames.insert(key, shortNames);
+        m_fixedEnumNames.insert(key, name.isEmpty() ? QStringLiteral("Enum %1").arg(id) : name);
+        ++count;
+    }
+    qInfo() << "Loaded" << count << "fixed enums from database";
+    m_fixedEnums->setEnums(m_fixedEnumValues, m_fixedEnumNames, m_fixedEnumShortNames);
+    qInfo() << "Fixed enums model updated with" << m_fixedEnums->rowCount() << "items";
+}
+
+QList<ChannelInfo> ChannelManager::loadChannelsFromDatabase()
+{
+    QElapsedTimer timer;
+    timer.start();
+    qInfo() << "Loading new channels" << m_tablePrefix;
+    if (!m_tablePrefixValid) {
+        qInfo() << "Invalid channel table prefix" << m_tablePrefix;
+        return {};
+    }
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
+        qInfo() << "Failed to get view data" << query.lastError();
+        return {};
+    }
+    const QString translatedView = m_tablePrefix + QStringLiteral("base_tr");
+    bool translated = false;
+    while (query.next()) {
+        if (query.value(0).toString() == translatedView) {
+            translated = true;
+            break;
+        }
+    }
+    qInfo() << "Channel database supports translations" << translated;
+
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(channelView()))) {
+        qInfo() << query.lastError();
+        return {};
+    }
+    bool hasAccessLevel = false;
+    bool hasLowpass = false;
+    bool hasNeverStale = false;
+    const int nameColumn = query.record().indexOf(QStringLiteral("name"));
+    while (query.next()) {
+        const QString column = query.value(nameColumn).toString();
+        hasAccessLevel |= column == QLatin1String("access_level");
+        hasLowpass |= column == QLatin1String("lowpass_frequency_hz");
+        hasNeverStale |= column == QLatin1String("never_stale");
+    }
+
+    QString statement = QStringLiteral(
+        "select %1.qualified_id, %1.name, %1.abbreviation, %1.units, %1.units_id, %1.dec_places, "
+        "%1.interpolate, %1.lowpass_frequency_hz, %1.is_event, %1.is_string, %1.is_runtime, %1.display_min, "
+        "%1.display_max, %1.warning_min, %1.warning_max, ");
+    if (hasNeverStale)
+        statement += QStringLiteral("%1.never_stale, ");
+    statement += QStringLiteral("%1.category, %1.quantity, %1.variable_name, %1.enumeration_text, "
+                                "prefs.units_override.units_id override_units_id, "
+                                "prefs.decimal_places_override.dec_places_offset dec_places_offset, ");
+    statement += hasAccessLevel || translated ? QStringLiteral("%1.access_level")
+                                              : QStringLiteral("0 as access_level");
+    statement += QStringLiteral(", ");
+    statement += hasLowpass || translated
+                     ? QStringLiteral(
+                           "prefs.lowpass_filter_override.lowpass_frequency_hz lowpass_frequency_override_hz")
+                     : QStringLiteral("0 as lowpass_frequency_override_hz");
+    statement += QStringLiteral(
+        " from %1 LEFT JOIN prefs.units_override on %1.base_id = prefs.units_override.channel_base_id "
+        "LEFT JOIN prefs.lowpass_filter_override on %1.base_id = "
+        "prefs.lowpass_filter_override.channel_base_id");
+    statement += QStringLiteral(" LEFT JOIN prefs.decimal_places_override on %1.base_id = "
+                                "prefs.decimal_places_override.channel_base_id");
+    if (translated)
+        statement += QStringLiteral(" where %1.language_code = :language_code");
+    statement.replace(QStringLiteral("%1"), translated ? translatedView : channelView());
+
+    if (!query.prepare(statement)) {
+        qInfo() << statement;
+        qInfo() << query.lastError();
+        return {};
+    }
+    if (translated)
+        query.bindValue(QStringLiteral(":language_code"), m_language);
+    if (!query.exec()) {
+        qInfo() << query.lastQuery();
+        qInfo() << query.lastError();
+        return {};
+    }
+
+    QList<ChannelInfo> channels;
+    ChannelInfo placeholder;
+    placeholder.name = QStringLiteral("NO CHANNEL");
+    placeholder.abbreviation = placeholder.name;
+    channels.append(placeholder);
+
+    const QSqlRecord record = query.record();
+    const auto column = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };
+    const int cId = column("qualified_id"), cName = column("name"), cAbbreviation = column("abbreviation"),
+              cUnits = column("units"), cUnitsId = column("units_id"), cDecPlaces = column("dec_places"),
+              cInterpolate = column("interpolate"), cLowpass = column("lowpass_frequency_hz"),
+              cEvent = column("is_event"), cString = column("is_string"), cRuntime = column("is_runtime"),
+              cDisplayMin = column("display_min"), cDisplayMax = column("display_max"),
+              cWarningMin = column("warning_min"), cWarningMax = column("warning_max"),
+              cNeverStale = hasNeverStale ? column("never_stale") : -1, cCategory = column("category"),
+              cQuantity = column("quantity"), cVariable = column("variable_name"),
+              cEnumeration = column("enumeration_text"), cOverrideUnits = column("override_units_id"),
+              cOffset = column("dec_places_offset"), cAccess = column("access_level"),
+              cLowpassOverride = column("lowpass_frequency_override_hz");
+    while (query.next()) {
+        ChannelInfo c;
+        c.id = readId(query.value(cId));
+        if (c.id == 0)
+            continue;
+        c.name = query.value(cName).toString().trimmed();
+        c.abbreviation = query.value(cAbbreviation).toString().trimmed();
+        c.baseUnits = query.value(cUnits).toString().trimmed();
+        c.quantity = query.value(cQuantity).toString().trimmed();
+        c.category = query.value(cCategory).toString().trimmed();
+        c.variableName = query.value(cVariable).toString().trimmed();
+        c.baseUnitsId = readId(query.value(cUnitsId));
+        c.overrideUnitsId = readId(query.value(cOverrideUnits));
+        c.isEvent = query.value(cEvent).toBool();
+        c.isString = query.value(cString).toBool();
+        c.isRuntime = query.value(cRuntime).toBool();
+        c.databaseDecPlaces = query.value(cDecPlaces).toInt();
+        c.decPlacesOffset = query.value(cOffset).toInt();
+        c.displayMin = query.value(cDisplayMin).toDouble();
+        c.displayMax = query.value(cDisplayMax).toDouble();
+        c.warningMin = query.value(cWarningMin).toDouble();
+        c.warningMax = query.value(cWarningMax).toDouble();
+        c.neverStale = cNeverStale >= 0 && query.value(cNeverStale).toBool();
+        c.interpolate = query.value(cInterpolate).toBool();
+        c.lowpassFrequencyHz = query.value(cLowpass).toDouble();
+        c.lowpassFrequencyOverrideHz = query.value(cLowpassOverride).toDouble();
+        c.updateLowpass();
+        c.enumeration = EnumParser::toMap(query.value(cEnumeration).toString().trimmed());
+        c.accessLevel = query.value(cAccess).toInt();
+        channels.append(std::move(c));
+    }
+    qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels" << channels.size();
+    return channels;
+}
+
+bool ChannelManager::unitApplies(const ChannelInfo &channel, uint32_t unitId) const
+{
+    return unitId != 0 && unitId != channel.baseUnitsId &&
+           m_unitConversion.conversionFactor(channel.baseUnitsId, unitId) != nullptr;
+}
+
+void ChannelManager::setDisplayedUnit(ChannelInfo &c, uint32_t overrideUnitsId) const
+{
+    if (unitApplies(c, overrideUnitsId)) {
+        c.unitsId = overrideUnitsId;
+        c.units = m_unitConversion.unitSymbol(overrideUnitsId);
+        c.decPlaces = std::max(0, c.databaseDecPlaces +
+                                      m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId));
+    } else {
+        c.unitsId = c.baseUnitsId;
+        c.units = m_unitConversion.unitSymbol(c.baseUnitsId);
+        c.decPlaces = c.databaseDecPlaces;
+    }
+}
+
+void ChannelManager::applyUnitOverrides(QList<ChannelInfo> &channels) const
+{
+    for (ChannelInfo &c : channels)
+        setDisplayedUnit(c, c.overrideUnitsId);
+}
+
+void ChannelManager::loadExportEnabled()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT channel_id FROM prefs.export_enabled"))) {
+        qInfo() << "Failed to get exported channels" << query.lastError();
+        return;
+    }
+    QSet<uint32_t> exported;
+    while (query.next())
+        exported.insert(readId(query.value(0)));
+    m_exportedChannels = std::move(exported);
+}
+
+QHash<uint32_t, int> ChannelManager::rowsById(const QList<ChannelInfo> &channels)
+{
+    QHash<uint32_t, int> rows;
+    rows.reserve(channels.size());
+    for (int row = 0; row < channels.size(); ++row)
+        rows.insert(channels.at(row).id, row);
+    return rows;
+}
+
+QMultiHash<uint32_t, int> ChannelManager::fixedRowsById() const
+{
+    QMultiHash<uint32_t, int> rows;
+    rows.reserve(m_fixedChannelInfos.size());
+    for (int row = 0; row < m_fixedChannelInfos.size(); ++row)
+        rows.insert(m_fixedChannelInfos.at(row).id, row);
+    return rows;
+}
+
+// ---- replacing files, debug query -----------------------------------------------------------------
+
+bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
+{
+    // Written beside the old file and renamed over it: a failed write keeps the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qInfo() << "Failed to replace database file" << path << file.errorString();
+        return false;
+    }
+    if (file.write(data) != data.size() || !file.commit()) {
+        qInfo() << "Failed to replace database file" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void ChannelManager::loadFixedChannelsFromDatabaseData(QByteArray fileData)
+{
+    qInfo() << "Loading fixed channels from database";
+    setReady(false);
+    closeDatabase();
+    replaceFile(m_channelsDatabaseFilePath, fileData);
+    loadFixedChannelsFromDatabaseFile();
+}
+
+void ChannelManager::loadPreferencesFromDatabaseData(QByteArray fileData)
+{
+    closeDatabase();
+    replaceFile(m_preferencesDatabaseFilePath, fileData);
+    loadFixedChannelsFromDatabaseFile();
+}
+
+void ChannelManager::setPreferencesDatabaseFromBytes(QByteArray data)
+{
+    loadPreferencesFromDatabaseData(data);
+}
+
+QByteArray ChannelManager::getPreferencesDatabaseAsBytes()
+{
+    QFile file(m_preferencesDatabaseFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray ChannelManager::getChannelsDatabaseAsBytes() const
+{
+    QFile file(m_channelsDatabaseFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void ChannelManager::readPreferencesFromFile(QUrl filepath)
+{
+    QFile file(filepath.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    loadPreferencesFromDatabaseData(file.readAll());
+}
+
+void ChannelManager::writePreferencesToFile(QUrl filepath)
+{
+    const QByteArray data = getPreferencesDatabaseAsBytes();
+    QFile file(filepath.toLocalFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(data);
+}
+
+void ChannelManager::setChannelsDatabaseFilePath(QString filePath)
+{
+    m_channelsDatabaseFilePath = filePath;
+}
+
+void ChannelManager::setPreferencesDatabaseFilePath(QString filePath)
+{
+    m_preferencesDatabaseFilePath = filePath;
+}
+
+void ChannelManager::setSqlError(const QString &error)
+{
+    if (m_sqlError == error)
+        return;
+    m_sqlError = error;
+    emit sqlErrorChanged(error);
+}
+
+void ChannelManager::sqlQuery(QString query)
+{
+    m_queryResult->clear();
+    // The statement comes from QML: it runs on a read-only connection of its own that
+    // refuses anything but reading, so it can neither write, drop nor attach.
+    if (!QSqlDatabase::contains(debugQueryConnection)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), debugQueryConnection);
+        db.setDatabaseName(m_channelsDatabaseFilePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        sqlite3 *handle = nullptr;
+        if (db.open()) {
+            QSqlQuery setup(db);
+            setup.exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
+            setup.exec(QStringLiteral("PRAGMA query_only=ON"));
+            if (QFileInfo::exists(m_preferencesDatabaseFilePath)) {
+                setup.prepare(QStringLiteral("ATTACH DATABASE :path AS prefs"));
+                setup.bindValue(QStringLiteral(":path"), m_preferencesDatabaseFilePath);
+                if (!setup.exec())
+                    qInfo() << "Prefs attach failed" << setup.lastQuery() << setup.lastError();
+            }
+            handle = sqliteHandle(db);
+        }
+        if (!handle || sqlite3_set_authorizer(handle, debugQueryAuthorizer, nullptr) != SQLITE_OK) {
+            const QString error =
+                db.isOpen() ? QStringLiteral("Debug query connection unavailable") : db.lastError().text();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(debugQueryConnection);
+            setSqlError(error);
+            return;
+        }
+    }
+    m_queryResult->setQuery(query, QSqlDatabase::database(debugQueryConnection));
+    const QSqlError error = m_queryResult->lastError();
+    setSqlError(error.isValid() ? error.text() : QStringLiteral("OK"));
+}
+
+// ---- preferences ------------------------------------------------------------------------------
+
+void ChannelManager::storeUnitsOverride(uint32_t baseId, const QString &unitName)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral(
+        "INSERT INTO prefs.units_override (channel_base_id, units_id) SELECT :channel_base_id, id FROM units "
+        "WHERE symbol=:unit_name ON CONFLICT(channel_base_id) DO UPDATE SET units_id=(SELECT id FROM units "
+        "WHERE "
+        "symbol=:unit_name)"));
+    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    query.bindValue(QStringLiteral(":unit_name"), unitName);
+    if (!query.exec())
+        qInfo() << query.lastError();
+}
+
+void ChannelManager::overrideChannelUnits(uint32_t baseId, const QString &unitName)
+{
+    if (!defaultConnectionOpen()) {
+        qInfo() << "Channel database not open, unit override ignored" << baseId << unitName;
+        return;
+    }
+    // Showing a unit that the value cannot be converted to would relabel an unconverted value.
+    const int unitId = m_unitConversion.unitIdForSymbol(unitName);
+    for (const ChannelInfo &c : std::as_const(m_fixedChannelInfos)) {
+        if (CorvakId(c.id).baseId() != baseId)
+            continue;
+        if (unitId >= 0 && uint32_t(unitId) != c.baseUnitsId && !unitApplies(c, uint32_t(unitId))) {
+            qInfo() << "No conversion to unit, override refused" << baseId << unitName;
+            return;
+        }
+    }
+    storeUnitsOverride(baseId, unitName);
+
+    const QString view = channelView();
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT %1.qualified_id, prefs.units_override.units_id override_units_id from %1 "
+                       "LEFT JOIN prefs.units_override on %1.base_id = prefs.units_override.channel_base_id "
+                       "WHERE %1.base_id = :channel_base_id")
+            .replace(QStringLiteral("%1"), view));
+    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    if (view.isEmpty() || !query.exec()) {
+        qInfo() << query.lastError();
+        return;
+    }
+    const QMultiHash<uint32_t, int> rows = fixedRowsById();
+    while (query.next()) {
+        const uint32_t id = readId(query.value(0));
+        const uint32_t overrideUnitsId = readId(query.value(1));
+        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
+            ChannelInfo &c = m_fixedChannelInfos[it.value()];
+            const uint32_t old = c.overrideUnitsId;
+            c.overrideUnitsId = overrideUnitsId;
+            setDisplayedUnit(c, overrideUnitsId);
+            m_fixedChannelsAndEvents->notifyRowChanged(it.value());
+            if (old != overrideUnitsId)
+                emit channelUnitsChanged(CorvakId(id));
+        }
+    }
+}
+
+void ChannelManager::overrideUnitForAll(const QString &oldUnitName, const QString &newUnitName)
+{
+    for (int row = 0; row < m_fixedChannelInfos.size(); ++row) {
+        const ChannelInfo &c = m_fixedChannelInfos.at(row);
+        if (c.units == oldUnitName)
+            overrideChannelUnits(CorvakId(c.id).baseId(), newUnitName);
+    }
+}
+
+void ChannelManager::overrideDecimalPlaces(uint32_t baseId, int decimalPlaces)
+{
+    int offset = decimalPlaces;
+    for (const ChannelInfo &c : std::as_const(m_fixedChannelInfos)) {
+        if (CorvakId(c.id).baseId() == baseId) {
+            offset = decimalPlaces - c.decPlaces;
+            break;
+        }
+    }
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(
+        QStringLiteral("INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
+                       "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO UPDATE "
+                       "SET dec_places_offset=:dec_places_offset"));
+    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    query.bindValue(QStringLiteral(":dec_places_offset"), offset);
+    if (!query.exec()) {
+        qInfo() << query.lastError();
+        return;
+    }
+    refreshDecimalPlacesOverrides();
+}
+
+void ChannelManager::clearDecimalPlacesOverride(uint32_t baseId)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(
+        QStringLiteral("DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"));
+    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    if (!query.exec()) {
+        qInfo() << query.lastError();
+        return;
+    }
+    refreshDecimalPlacesOverrides();
+}
+
+void ChannelManager::refreshDecimalPlacesOverrides()
+{
+    const QString view = channelView();
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    const QString statement =
+        QStringLiteral(
+            "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset dec_places_offset "
+            "from %1 LEFT JOIN prefs.decimal_places_override on %1.base_id = "
+            "prefs.decimal_places_override.channel_base_id")
+            .replace(QStringLiteral("%1"), view);
+    if (view.isEmpty() || !query.exec(statement)) {
+        qInfo() << query.lastError();
+        return;
+    }
+    const QMultiHash<uint32_t, int> rows = fixedRowsById();
+    while (query.next()) {
+        const uint32_t id = readId(query.value(0));
+        const int offset = query.value(1).toInt();
+        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
+            ChannelInfo &c = m_fixedChannelInfos[it.value()];
+            const bool changed = c.decPlacesOffset != offset;
+            c.decPlacesOffset = offset;
+            m_fixedChannelsAndEvents->notifyRowChanged(it.value());
+            if (changed)
+                emit channelDecimalPlacesChanged(CorvakId(id));
+        }
+    }
+}
+
+void ChannelManager::overrideLowpassFilterHz(uint32_t baseId, double frequencyHz)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
+                                 "lowpass_frequency_hz) SELECT :channel_base_id, "
+                                 ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE SET "
+                                 "lowpass_frequency_hz=:lowpass_frequency_hz"));
+    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    query.bindValue(QStringLiteral(":lowpass_frequency_hz"), frequencyHz);
+    if (!query.exec()) {
+        qInfo() << query.lastError();
+        return;
+    }
+    refreshLowpassOverrides();
+}
+
+void ChannelManager::clearLowpassFilterOverride(uint32_t baseId)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(
+        QStringLiteral("DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"));
+    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    if (!query.exec()) {
+        qInfo() << query.lastError();
+        return;
+    }
+    refreshLowpassOverrides();
+}
+
+void ChannelManager::resetAllLowpassFilters()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(QStringLiteral("DELETE FROM prefs.lowpass_filter_override"))) {
+        qInfo() << query.lastError();
+        return;
+    }
+    refreshLowpassOverrides();
+}
+
+void ChannelManager::refreshLowpassOverrides()
+{
+    const QString view = channelView();
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    const QString statement =
+        QStringLiteral("SELECT %1.qualified_id, prefs.lowpass_filter_override.lowpass_frequency_hz "
+                       "lowpass_frequency_override_hz from %1 LEFT JOIN "
+                       "prefs.lowpass_filter_override on %1.base_id = "
+                       "prefs.lowpass_filter_override.channel_base_id")
+            .replace(QStringLiteral("%1"), view);
+    if (view.isEmpty() || !query.exec(statement)) {
+        qInfo() << query.lastError();
+        return;
+    }
+    const QMultiHash<uint32_t, int> rows = fixedRowsById();
+    while (query.next()) {
+        const uint32_t id = readId(query.value(0));
+        const bool isNull = query.isNull(1);
+        const double overrideHz = isNull ? 0.0 : query.value(1).toDouble();
+        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
+            ChannelInfo &c = m_fixedChannelInfos[it.value()];
+            // NaN on either side counts as a change, as "!=" gives.
+            const bool changed = c.lowpassFrequencyOverrideHz != overrideHz;
+            c.lowpassFrequencyOverrideHz = overrideHz;
+            c.lowpassFilterHz = isNull ? c.lowpassFrequencyHz : overrideHz;
+            c.lowpassTimeConstant = ChannelInfo::timeConstantFor(c.lowpassFilterHz);
+            m_fixedChannelsAndEvents->notifyRowChanged(it.value());
+            if (changed)
+                emit channelLowpassFilterChanged(CorvakId(id));
+        }
+    }
+}
+
+void ChannelManager::setExportEnabled(CorvakId::Raw id, bool enabled)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(enabled
+                      ? QStringLiteral("INSERT OR IGNORE INTO prefs.export_enabled (channel_id) VALUES (:id)")
+                      : QStringLiteral("DELETE FROM prefs.export_enabled WHERE channel_id = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec()) {
+        qInfo() << "Failed to set export enabled for channel" << id << query.lastError();
+        return;
+    }
+    loadExportEnabled();
+    emit channelExportedChanged(CorvakId(id));
+    emit channelPropertiesChanged();
+}
+
+bool ChannelManager::exportEnabled(CorvakId::Raw id)
+{
+    return m_exportedChannels.contains(id);
+}
+
+// ---- user side --------------------------------------------------------------------------------
+
+QList<ChannelInfo> ChannelManager::channelsFromProtobuf(const api::Channels &channels)
+{
+    QList<ChannelInfo> infos;
+    infos.reserve(channels.channels_size() + channels.events_size());
+    const auto append = [&infos](const api::ChannelProperties &p) {
+        ChannelInfo c;
+        c.id = p.id();
+        c.name = QString::fromStdString(p.name());
+        c.abbreviation = QString::fromStdString(p.abbreviation());
+        c.baseUnitsId = p.unitsid();
+        c.baseUnits = QString::fromStdString(p.units());
+        c.quantity = QString::fromStdString(p.quantity());
+        c.isEvent = c.id & CorvakId::eventBit;
+        c.isString = c.id & CorvakId::stringBit;
+        c.isRuntime = true;
+        c.category = QString::fromStdString(p.category());
+        c.databaseDecPlaces = static_cast<int>(p.decplaces());
+        c.displayMin = p.displaymin();
+        c.displayMax = p.displaymax();
+        c.warningMin = p.warningmin();
+        c.warningMax = p.warningmax();
+        c.interpolate = p.interpolate();
+        c.lowpassFrequencyHz = p.lowpassfrequencyhz();
+        c.lowpassFrequencyOverrideHz = p.lowpassfrequencyoverridehz();
+        c.updateLowpass();
+        c.variableName = QString::fromStdString(p.variablename());
+        c.enumeration = EnumParser::toMap(QString::fromStdString(p.enumerationtext()).trimmed());
+        infos.append(std::move(c));
+    };
+    for (const api::ChannelProperties &p : channels.channels())
+        append(p);
+    for (const api::ChannelProperties &p : channels.events())
+        append(p);
+    return infos;
+}
+
+void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> channels)
+{
+    if (!channels) {
+        qInfo() << "User channels are null, ignored";
+        return;
+    }
+    QList<ChannelInfo> infos = channelsFromProtobuf(*channels);
+    applyUnitOverrides(infos);
+    m_userChannelRows = rowsById(infos);
+    m_userChannelsAndEvents->replaceChannels(&m_userChannelInfos, std::move(infos));
+    qInfo() << "Loaded" << m_userChannelInfos.size() << "user channels.";
+    emit channelPropertiesChanged();
+}
+
+void ChannelManager::setUserEnumsFromProtobuf(std::shared_ptr<api::UserEnums> userEnums)
+{
+    m_userEnumValues.clear();
+    m_userEnumNames.clear();
+    m_userEnumShortNames.clear();
+    if (userEnums) {
+        for (const api::UserEnum &e : userEnums->enums()) {
+            if (e.id() == 0 || e.values_size() == 0)
+                continue;
+            EnumValues values;
+            EnumValues shortNames;
+            for (const api::EnumValue &v : e.values()) {
+                values.insert(v.value(), QString::fromStdString(v.name()));
+                if (!v.shortname().empty())
+                    shortNames.insert(v.value(), QString::fromStdString(v.shortname()));
+            }
+            const uint32_t key = CorvakEnum::user(e.id()).raw();
+            m_userEnumValues.insert(key, values);
+            if (shortNames.isEmpty())
+                m_userEnumShortNames.remove(key);
+            else
+                m_userEnumShortNames.insert(key, shortNames);
+            m_userEnumNames.insert(key, QString::fromStdString(e.name()));
+        }
+        qInfo() << "Loaded" << m_userEnumValues.size() << "user enums from protobuf";
+    } else {
+        qInfo() << "User enums is null";
+    }
+    m_userEnums->setEnums(m_userEnumValues, m_userEnumNames, m_userEnumShortNames);
+}
+
+void ChannelManager::setEnumAssociations(std::shared_ptr<api::EnumAssociations> associations)
+{
+    m_enumAssociations.clear();
+    if (!associations) {
+        qInfo() << "No enum associations to load";
+        return;
+    }
+    for (const api::EnumAssociation &a : associations->associations())
+        m_enumAssociations.insert(a.channelid(), a.enumid());
+    qInfo() << "Loaded" << m_enumAssociations.size() << "channel-to-enum associations";
+}
