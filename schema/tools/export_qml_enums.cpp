@@ -1,7 +1,7 @@
 // Writes the QML singleton Enums.qml: every enum of constants.proto, read from
 // the compiled descriptors so that names, numbers and order always match the
-// schema, followed by the enums of the dyno and vehicle schemas that QML code
-// written for those products expects to find in the same singleton.
+// schema, followed by enums of schemas outside this program that shared QML
+// expects to find in the same singleton.
 #include "constants.pb.h"
 
 #include <google/protobuf/descriptor.h>

@@ -3,7 +3,13 @@
 #include "testenvironment.h"
 #include "testwebsocketserver.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QWebSocketServer>
 
 using TelemetryFrames::Channels;
 
@@ -118,6 +124,34 @@ private slots:
         QCOMPARE(server.otherConnections().size(), 1);
         QCOMPARE(server.otherConnections().at(0).at(0), '\x16'); // TLS handshake record
         QVERIFY(!client.connected());
+    }
+
+    // Certificate checks stay on: a peer with a self-signed certificate is refused.
+    void tlsCertificateIsVerified()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        QFile certFile(QFINDTESTDATA("data/selfsigned.crt"));
+        QFile keyFile(QFINDTESTDATA("data/selfsigned.key"));
+        QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        QWebSocketServer server(QStringLiteral("tls"), QWebSocketServer::SecureMode);
+        server.setSslConfiguration(tls);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QSignalSpy accepted(&server, &QWebSocketServer::newConnection);
+
+        TelemetryClient client;
+        QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+        client.set_host(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+        client.set_useSSL(true);
+        client.loginAndConnect();
+        QVERIFY(errors.wait());
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("WebSocket error"));
+        QVERIFY(!client.connected());
+        QCOMPARE(accepted.size(), 0);
     }
 
     void refusedHandshakeIsAnError()

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(update.SerializeAsString(), wire);
     }
 
-    void telemetryWire_data()
+    void wireBytes_data()
     {
         QTest::addColumn<QByteArray>("actual");
         QTest::addColumn<QByteArray>("expected");
@@ -198,9 +198,17 @@ private slots:
         empty.set_timestampms(1000);
         QTest::newRow("no channels") << QByteArray::fromStdString(empty.SerializeAsString())
                                      << QByteArray::fromHex("08e807");
+        // declared type, splitRatio, numericalConfig; written 1, 2, 8
+        api::DynoComponent component;
+        component.set_type(api::TimePlot);
+        component.set_splitratio(0.5);
+        component.mutable_numericalconfig();
+        QTest::newRow("component in number order") << QByteArray::fromStdString(component.SerializeAsString())
+                                                   << QByteArray::fromHex("08071200"
+                                                                          "41000000000000e03f");
     }
 
-    void telemetryWire()
+    void wireBytes()
     {
         QFETCH(QByteArray, actual);
         QFETCH(QByteArray, expected);

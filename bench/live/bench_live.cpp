@@ -1,0 +1,184 @@
+#include "channelfilter.h"
+#include "livedatathrottle.h"
+#include "telemetrydecoder.h"
+#include "telemetryframes.h"
+
+#include "telemetry.pb.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+// Channel ids as a vehicle has them: base ids with instances and the version bit.
+quint32 channelId(int i)
+{
+    return 0x01000000u | quint32(i % 4000) | (quint32(i / 4000) << 16);
+}
+
+TelemetryFrames::Channels channels(int count, quint64 step)
+{
+    TelemetryFrames::Channels out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append({channelId(i), 100.0 * std::sin(0.01 * double(step) + i)});
+    return out;
+}
+
+// A ring of distinct frames, so that no iteration decodes bytes it has just seen.
+QList<QByteArray> frames(int count, bool lz4)
+{
+    QList<QByteArray> out;
+    for (quint64 s = 0; s < 64; ++s) {
+        const auto c = channels(count, s);
+        out.append(lz4 ? TelemetryFrames::lz4(1000 + 20 * s, c) : TelemetryFrames::plain(1000 + 20 * s, c));
+    }
+    return out;
+}
+
+// The reference: a bare protobuf parse of envelope and content, nothing built from it.
+void BM_ProtobufParseBare(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QList<QByteArray> f = frames(n, false);
+    api::TelemetryUpdate update;
+    api::TelemetryContent content;
+    size_t i = 0;
+    for (auto _ : state) {
+        const QByteArray &m = f[qsizetype(i++ % size_t(f.size()))];
+        update.ParseFromArray(m.constData(), int(m.size()));
+        content.ParseFromString(update.payload());
+        benchmark::DoNotOptimize(content.channels_size());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+void decode(benchmark::State &state, bool lz4)
+{
+    const int n = int(state.range(0));
+    const QList<QByteArray> f = frames(n, lz4);
+    TelemetryDecoder decoder;
+    size_t i = 0;
+    for (auto _ : state) {
+        qulonglong t = 0;
+        LiveValueList values;
+        decoder.decode(f[qsizetype(i++ % size_t(f.size()))], t, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+void BM_DecodePlain(benchmark::State &state)
+{
+    decode(state, false);
+}
+void BM_DecodeLz4(benchmark::State &state)
+{
+    decode(state, true);
+}
+
+void BM_ChannelFilter(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    std::vector<CorvakId> ids;
+    for (int i = 0; i < n; ++i)
+        ids.push_back(CorvakId(channelId(i)));
+    ChannelFilter filter;
+    qulonglong t = 1000;
+    double sum = 0;
+    for (auto _ : state) {
+        t += 20;
+        for (int i = 0; i < n; ++i)
+            sum += filter.filter(ids[size_t(i)], t, double(i), 0.159155);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+// One tick over pending batches that all carry the same channels (telemetry's usual case)
+// or, with range(2) set, batches of shifting channel sets.
+void BM_ThrottleTick(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const int batches = int(state.range(1));
+    const bool shifting = state.range(2) != 0;
+    QList<LiveValueList> input;
+    for (int b = 0; b < batches; ++b) {
+        LiveValueList l;
+        for (int i = 0; i < n; ++i)
+            l.append({CorvakId(channelId(shifting ? (i + b * n / 2) : i)), QVariant(double(i))});
+        input.append(l);
+    }
+    LiveDataThrottle throttle;
+    qsizetype emitted = 0;
+    QObject::connect(&throttle, &LiveDataThrottle::outputValues,
+                     [&](qulonglong, const LiveValueList &v) { emitted += v.size(); });
+    for (auto _ : state) {
+        for (int b = 0; b < batches; ++b)
+            throttle.inputValues(qulonglong(b), input[b]);
+        throttle.outputTick();
+    }
+    benchmark::DoNotOptimize(emitted);
+    state.SetItemsProcessed(int64_t(state.iterations()) * n * batches);
+}
+
+// The merge as first specified (linear search of the output per pair), for comparison.
+void BM_ThrottleLinearReference(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const int batches = int(state.range(1));
+    const bool shifting = state.range(2) != 0;
+    QList<LiveValueList> input;
+    for (int b = 0; b < batches; ++b) {
+        LiveValueList l;
+        for (int i = 0; i < n; ++i)
+            l.append({CorvakId(channelId(shifting ? (i + b * n / 2) : i)), QVariant(double(i))});
+        input.append(l);
+    }
+    qsizetype emitted = 0;
+    for (auto _ : state) {
+        LiveValueList output = input.last();
+        for (qsizetype b = input.size() - 1; b >= 0; --b) {
+            for (const auto &pair : input[b]) {
+                bool found = false;
+                for (const auto &o : output) {
+                    if (o.first == pair.first) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found)
+                    output.append(pair);
+            }
+        }
+        emitted += output.size();
+    }
+    benchmark::DoNotOptimize(emitted);
+    state.SetItemsProcessed(int64_t(state.iterations()) * n * batches);
+}
+
+} // namespace
+
+BENCHMARK(BM_ProtobufParseBare)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_DecodePlain)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_DecodeLz4)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_ChannelFilter)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_ThrottleTick)
+    ->ArgsProduct({{10, 100, 1000}, {4, 40}, {0, 1}})
+    ->ArgNames({"channels", "batches", "shifting"});
+
+BENCHMARK(BM_ThrottleLinearReference)
+    ->ArgsProduct({{10, 100, 1000}, {4, 40}, {0, 1}})
+    ->ArgNames({"channels", "batches", "shifting"});
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
