@@ -1,13 +1,19 @@
 #include "composition.h"
 
+#include "accesspresenter.h"
 #include "appidentity.h"
 #include "commandlineparser.h"
+#include "cursorpositionprovider.h"
+#include "helppresenter.h"
 #include "keychaincredentialstore.h"
+#include "processpresenter.h"
 #include "settingspresenter.h"
 #include "startuplocale.h"
 #include "translationloader.h"
+#include "windowsaver.h"
 
 #include <QApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QtDebug>
@@ -22,6 +28,10 @@ struct Composition::Parts
     std::unique_ptr<SettingsPresenter> settings;
     std::unique_ptr<TranslationLoader> translations;
     QLocale locale;
+    std::unique_ptr<AccessPresenter> access;
+    ProcessPresenter *process = nullptr; // the process's own singleton
+    std::unique_ptr<CursorPositionProvider> cursorPosition;
+    std::unique_ptr<HelpPresenter> help;
     QList<QQuickView *> windows;
 };
 
@@ -63,17 +73,42 @@ void Composition::start()
 
     // The services of the other subsystems are composed here as they arrive.
 
+    p.access = std::make_unique<AccessPresenter>();
+    p.process = ProcessPresenter::instance();
+    p.cursorPosition = std::make_unique<CursorPositionProvider>();
+    p.help = std::make_unique<HelpPresenter>(QString::fromLatin1(identity::helpBaseUrl));
+
     auto *view = new QQuickView;
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->engine()->addImportPath(QStringLiteral("qrc:/modules"));
+    // The shared objects the window's QML may reach so far; they belong to
+    // the composition, never to a script engine.
+    QQmlContext *context = view->rootContext();
+    context->setContextProperty(QStringLiteral("windowIndex"), 0);
+    const std::pair<const char *, QObject *> shared[] = {
+        {"quickView", view},
+        {"helpPresenter", p.help.get()},
+        {"processPresenter", p.process},
+        {"settingsPresenter", p.settings.get()},
+        {"access", p.access.get()},
+        {"screenMousePosition", p.cursorPosition.get()},
+    };
+    for (const auto &[name, object] : shared) {
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        context->setContextProperty(QString::fromLatin1(name), object);
+    }
     view->setSource(rootUrl());
     view->setTitle(QStringLiteral("Velmoran"));
     view->resize(1400, 1000);
     view->setMinimumHeight(540);
     view->setMinimumWidth(960);
+    view->setFlag(Qt::CustomizeWindowHint);
     QObject::connect(view->engine(), &QQmlEngine::quit, QCoreApplication::instance(),
                      &QCoreApplication::quit);
+    restoreWindowGeometry(view, QStringLiteral("window0"));
+    QCoreApplication::processEvents();
     view->setVisible(true);
+    QCoreApplication::processEvents();
     p.windows.append(view);
 
     // Language switch: made after the windows exist, so the repair of the
@@ -107,6 +142,26 @@ SettingsPresenter *Composition::settings() const
 QLocale Composition::locale() const
 {
     return m_parts->locale;
+}
+
+AccessPresenter *Composition::access() const
+{
+    return m_parts->access.get();
+}
+
+ProcessPresenter *Composition::process() const
+{
+    return m_parts->process;
+}
+
+CursorPositionProvider *Composition::cursorPosition() const
+{
+    return m_parts->cursorPosition.get();
+}
+
+HelpPresenter *Composition::help() const
+{
+    return m_parts->help.get();
 }
 
 } // namespace corvak

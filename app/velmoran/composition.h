@@ -5,6 +5,10 @@
 
 #include <memory>
 
+class AccessPresenter;
+class CursorPositionProvider;
+class HelpPresenter;
+class ProcessPresenter;
 class QApplication;
 class QQuickView;
 
@@ -46,6 +50,10 @@ public:
 
     QList<QQuickView *> windows() const;
     SettingsPresenter *settings() const;
+    AccessPresenter *access() const;
+    ProcessPresenter *process() const;
+    CursorPositionProvider *cursorPosition() const;
+    HelpPresenter *help() const;
     // The locale the program runs in, once start() has resolved it.
     QLocale locale() const;
     // The root file every window loads.

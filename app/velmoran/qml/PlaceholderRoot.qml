@@ -4,10 +4,20 @@ import QtQuick
 Rectangle {
     color: "#202124"
 
-    Text {
+    Column {
         anchors.centerIn: parent
-        text: "Velmoran"
-        color: "#e8eaed"
-        font.pixelSize: 32
+        spacing: 12
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Velmoran"
+            color: "#e8eaed"
+            font.pixelSize: 32
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: settingsPresenter.locale
+            color: "#9aa0a6"
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // Access levels: an operation that requires a level is allowed when the
 // current level is at least that level.
@@ -16,5 +17,9 @@ enum Level
     Internal = 4
 };
 Q_ENUM_NS(Level)
+
+// A level as its key for the log ("AccessLevel::Developer"); a number outside
+// the enumeration as that number.
+QString toText(int level);
 
 } // namespace AccessLevel

@@ -1,0 +1,8 @@
+#include "cursorpositionprovider.h"
+
+#include <QCursor>
+
+QPointF CursorPositionProvider::cursorPos() const
+{
+    return QPointF(QCursor::pos());
+}

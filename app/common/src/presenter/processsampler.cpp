@@ -1,0 +1,3 @@
+#include "processsampler.h"
+
+ProcessSampler::~ProcessSampler() = default;

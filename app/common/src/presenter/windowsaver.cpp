@@ -1,0 +1,69 @@
+#include "windowsaver.h"
+
+#include <QScreen>
+#include <QWindow>
+
+WindowSaver::WindowSaver(const QString &group, QWindow *window, QObject *parent)
+    : QObject(parent), m_group(group), m_window(window)
+{
+    connect(window, &QWindow::xChanged, this, &WindowSaver::onXChanged);
+    connect(window, &QWindow::yChanged, this, &WindowSaver::onYChanged);
+    connect(window, &QWindow::widthChanged, this, &WindowSaver::onWidthChanged);
+    connect(window, &QWindow::heightChanged, this, &WindowSaver::onHeightChanged);
+    connect(window, &QWindow::windowStateChanged, this, &WindowSaver::onStateChanged);
+}
+
+void WindowSaver::storeGeometry(const char *key, int value)
+{
+    if (m_window->windowState() != Qt::WindowNoState)
+        return;
+    m_settings.setValue(m_group + QLatin1Char('/') + QLatin1String(key), value);
+}
+
+void WindowSaver::onXChanged(int x)
+{
+    storeGeometry("x", x);
+}
+void WindowSaver::onYChanged(int y)
+{
+    storeGeometry("y", y);
+}
+void WindowSaver::onWidthChanged(int w)
+{
+    storeGeometry("width", w);
+}
+void WindowSaver::onHeightChanged(int h)
+{
+    storeGeometry("height", h);
+}
+
+void WindowSaver::onStateChanged(Qt::WindowState state)
+{
+    m_settings.setValue(m_group + QStringLiteral("/state"), int(state));
+}
+
+void restoreWindowGeometry(QWindow *window, const QString &group)
+{
+    new WindowSaver(group, window, window);
+
+    const QRect desktop = window->screen() ? window->screen()->virtualGeometry() : QRect();
+    const QSettings settings;
+    const auto readInt = [&settings, &group](const char *key, bool *ok) {
+        return settings.value(group + QLatin1Char('/') + QLatin1String(key)).toInt(ok);
+    };
+
+    bool ok = false;
+    const int x = readInt("x", &ok);
+    const int y = readInt("y", &ok);
+    if (desktop.contains(QPoint(x, y)))
+        window->setPosition(x, y);
+
+    const int width = readInt("width", &ok);
+    if (ok)
+        window->setWidth(qMin(width, desktop.width()));
+    const int height = readInt("height", &ok);
+    if (ok)
+        window->setHeight(qMin(height, desktop.height()));
+
+    window->setWindowStates(Qt::WindowStates(readInt("state", &ok)));
+}
