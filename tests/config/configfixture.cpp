@@ -55,6 +55,51 @@ RootRecorder::RootRecorder(ConfigRoot *root, ConfigurationPresenter *presenter)
                      [lines] { lines->append(QStringLiteral("mc")); });
 }
 
+ModelRecorder::ModelRecorder(QAbstractItemModel *model)
+    : m_lines(std::make_shared<QStringList>()),
+      m_tester(new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest))
+{
+    auto lines = m_lines;
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, m_tester,
+                     [lines](const QModelIndex &, int f, int l) {
+                         lines->append(QStringLiteral("bi %1 %2").arg(f).arg(l));
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, m_tester,
+                     [lines] { lines->append(QStringLiteral("ei")); });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, m_tester,
+                     [lines](const QModelIndex &, int f, int l) {
+                         lines->append(QStringLiteral("br %1 %2").arg(f).arg(l));
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, m_tester,
+                     [lines] { lines->append(QStringLiteral("er")); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, m_tester,
+                     [lines] { lines->append(QStringLiteral("reset")); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, m_tester,
+                     [lines](const QModelIndex &a, const QModelIndex &b, const QList<int> &roles) {
+                         QStringList r;
+                         for (int role : roles)
+                             r << QString::number(role);
+                         lines->append(
+                             QStringLiteral("dc %1-%2 [%3]").arg(a.row()).arg(b.row()).arg(r.join(',')));
+                     });
+    QObject::connect(
+        model, &QAbstractItemModel::headerDataChanged, m_tester, [lines](Qt::Orientation o, int f, int l) {
+            lines->append(QStringLiteral("hdc %1 %2 %3").arg(o == Qt::Horizontal ? "h" : "v").arg(f).arg(l));
+        });
+}
+
+ModelRecorder::~ModelRecorder()
+{
+    delete m_tester;
+}
+
+QStringList ModelRecorder::take()
+{
+    QStringList lines = *m_lines;
+    m_lines->clear();
+    return lines;
+}
+
 QStringList RootRecorder::take()
 {
     QStringList lines = *m_lines;

@@ -2,6 +2,7 @@
 
 #include "messages_velmoran.pb.h"
 
+#include <QAbstractItemModelTester>
 #include <QList>
 #include <QSignalSpy>
 #include <QString>
@@ -34,6 +35,22 @@ public:
 
 private:
     std::shared_ptr<QStringList> m_lines;
+};
+
+// Records what views hear from an item model, one text line per signal:
+// "bi 2 2", "ei", "br 1 1", "er", "dc 0-2 [256]" (rows and roles), "reset",
+// "hdc h 0 2". A model signal that breaks the item-model rules fails the test
+// through the QAbstractItemModelTester attached here.
+class ModelRecorder
+{
+public:
+    explicit ModelRecorder(QAbstractItemModel *model);
+    ~ModelRecorder();
+    QStringList take();
+
+private:
+    std::shared_ptr<QStringList> m_lines;
+    QAbstractItemModelTester *m_tester;
 };
 
 } // namespace configtest

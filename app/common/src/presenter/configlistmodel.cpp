@@ -1,0 +1,363 @@
+#include "configlistmodel.h"
+
+#include "configroot.h"
+#include "protobufreflection.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+namespace {
+
+bool isAncestor(PathRelation r)
+{
+    return r == PathRelation::AncestorOneLevel || r == PathRelation::AncestorTwoLevels ||
+           r == PathRelation::AncestorHigher;
+}
+
+bool namesList(const QString &path)
+{
+    return !splitLastPathPiece(path).second.contains(QLatin1Char('['));
+}
+
+} // namespace
+
+ConfigListModel::ConfigListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    connect(this, &ConfigListModel::pathChanged, this, &ConfigListModel::resolvePath);
+}
+
+ConfigListModel::~ConfigListModel() = default;
+
+void ConfigListModel::setRoot(ConfigRoot *root)
+{
+    if (root == m_root)
+        return;
+    if (m_root)
+        disconnect(m_root, nullptr, this, nullptr);
+    m_root = root;
+    if (root) {
+        connect(root, &ConfigRoot::messageChanged, this, &ConfigListModel::resolvePath);
+        connect(root, &ConfigRoot::beginInsertRows, this, &ConfigListModel::rootBeginInsertRows);
+        connect(root, &ConfigRoot::endInsertRows, this, &ConfigListModel::rootEndInsertRows);
+        connect(root, &ConfigRoot::beginRemoveRows, this, &ConfigListModel::rootBeginRemoveRows);
+        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigListModel::rootEndRemoveRows);
+        connect(root, &ConfigRoot::dataChanged, this, &ConfigListModel::rootDataChanged);
+    }
+    emit rootChanged(root);
+    resolvePath();
+}
+
+bool ConfigListModel::set_path(QString path)
+{
+    if (path == m_path)
+        return false;
+    m_path = path;
+    emit pathChanged(m_path);
+    return true;
+}
+
+void ConfigListModel::resolvePath()
+{
+    if (m_path.isEmpty() || !m_root || !m_root->message()) {
+        // Views that showed rows must forget them: the pointers are gone.
+        const bool hadRows = rowCount() > 0;
+        if (hadRows)
+            beginResetModel();
+        clearResolution();
+        if (hadRows)
+            endResetModel();
+        return;
+    }
+    beginResetModel();
+    const auto [parentPath, last] = splitLastPathPiece(m_path);
+    Message *parent = messageAtPath(m_root->message(), parentPath);
+    if (parent) {
+        m_parent = parent;
+        m_reflection = parent->GetReflection();
+        m_field = last.isEmpty() ? nullptr : parent->GetDescriptor()->FindFieldByName(last.toStdString());
+        // A singular field has no elements to list.
+        if (m_field && !m_field->is_repeated())
+            m_field = nullptr;
+        if (!m_field) {
+            m_parent = nullptr;
+            m_reflection = nullptr;
+        }
+    } else {
+        m_parent = nullptr;
+        m_field = nullptr;
+        m_reflection = nullptr;
+    }
+    m_inserting = m_removing = false;
+    buildRoleNames();
+    endResetModel();
+    publishLength();
+    setValid(m_field != nullptr);
+}
+
+void ConfigListModel::clearResolution()
+{
+    m_parent = nullptr;
+    m_field = nullptr;
+    m_reflection = nullptr;
+    m_inserting = m_removing = false;
+    setValid(false);
+    publishLength();
+}
+
+void ConfigListModel::setValid(bool valid)
+{
+    if (valid == m_valid)
+        return;
+    m_valid = valid;
+    emit validChanged(m_valid);
+}
+
+void ConfigListModel::publishLength()
+{
+    const int n = rowCount();
+    if (n == m_length)
+        return;
+    m_length = n;
+    emit lengthChanged(m_length);
+}
+
+void ConfigListModel::buildRoleNames() const
+{
+    m_roleNames.clear();
+    if (!m_parent || !m_field || !m_reflection)
+        return;
+    m_roleNames.insert(PathRole, "path");
+    m_roleNames.insert(ModelDataRole, "modelData");
+    if (m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return;
+    int role = FirstFieldRole;
+    const google::protobuf::Descriptor *type = m_field->message_type();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *f = type->field(i);
+        if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            m_roleNames.insert(role++, QByteArray::fromStdString(f->name()));
+        } else if (!f->is_repeated()) {
+            const google::protobuf::Descriptor *sub = f->message_type();
+            for (int j = 0; j < sub->field_count(); ++j)
+                m_roleNames.insert(role++,
+                                   QByteArray::fromStdString(f->name() + "_" + sub->field(j)->name()));
+        }
+    }
+}
+
+QHash<int, QByteArray> ConfigListModel::roleNames() const
+{
+    buildRoleNames();
+    return m_roleNames;
+}
+
+int ConfigListModel::rowCount(const QModelIndex &) const
+{
+    if (!m_parent || !m_field || !m_reflection)
+        return 0;
+    return m_reflection->FieldSize(*m_parent, m_field);
+}
+
+QVariant ConfigListModel::elementField(int row, const QString &name, bool splitSubfields) const
+{
+    Message *element = m_reflection->MutableRepeatedMessage(m_parent, m_field, row);
+    const QStringList pieces = splitSubfields ? name.split(QLatin1Char('_')) : QStringList{name};
+    Message *holder = element;
+    QString fieldName = pieces.first();
+    if (pieces.size() == 2) {
+        holder = childMessage(element, pieces[0]).first;
+        fieldName = pieces[1];
+    } else if (pieces.size() > 2) {
+        return {};
+    }
+    if (!holder)
+        return {};
+    const FieldDescriptor *f = holder->GetDescriptor()->FindFieldByName(fieldName.toStdString());
+    if (!f)
+        return {};
+    if (f->is_repeated())
+        return fieldSize(holder, f) > 0 ? repeatedFieldValue(holder, f, 0) : QVariant();
+    return fieldValue(holder, f);
+}
+
+QVariant ConfigListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || !m_parent || !m_field || !m_reflection)
+        return {};
+    const int row = index.row();
+    if (role == PathRole)
+        return QStringLiteral("%1[%2]").arg(m_path).arg(row);
+    if (row >= rowCount())
+        return {};
+    if (role == ModelDataRole)
+        return repeatedFieldValue(m_parent, m_field, row);
+    if (m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return {};
+    const auto name = m_roleNames.constFind(role);
+    if (name == m_roleNames.constEnd())
+        return {};
+    return elementField(row, QString::fromUtf8(*name), true);
+}
+
+QVariant ConfigListModel::value(QString role, int row)
+{
+    if (!m_parent || !m_field || !m_reflection || m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return {};
+    if (row < 0 || row >= rowCount())
+        return {};
+    return elementField(row, role, false);
+}
+
+int ConfigListModel::relationTo(const QString &path) const
+{
+    const QString resolved = resolveNegativeIndices(m_root->message(), path);
+    return int(comparePaths(resolved, m_path));
+}
+
+void ConfigListModel::notifyDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                        const QList<int> &roles)
+{
+    emit dataChanged(topLeft, bottomRight, roles);
+}
+
+bool ConfigListModel::movesOwnElement(const QString &listPath, int first) const
+{
+    // Rows from first on shift or go: only an element at or behind first that
+    // this model's path runs through is affected.
+    const QString list = resolveNegativeIndices(m_root->message(), listPath);
+    const QString own = resolveNegativeIndices(m_root->message(), m_path);
+    if (!own.startsWith(list + QLatin1Char('[')))
+        return true;
+    const qsizetype open = list.size();
+    const qsizetype close = own.indexOf(QLatin1Char(']'), open);
+    bool ok = false;
+    const int element = own.mid(open + 1, close - open - 1).toInt(&ok);
+    return !ok || element >= first;
+}
+
+void ConfigListModel::rootBeginInsertRows(QString path, int first, int last)
+{
+    if (!m_valid || !namesList(path) || m_inserting || m_removing)
+        return;
+    const PathRelation relation = PathRelation(relationTo(path));
+    if (isAncestor(relation)) {
+        m_ancestorMoved = movesOwnElement(path, first);
+        return;
+    }
+    if (relation != PathRelation::Same)
+        return;
+    m_inserting = true;
+    beginInsertRows(QModelIndex(), first, last);
+}
+
+void ConfigListModel::rootBeginRemoveRows(QString path, int first, int last)
+{
+    if (!m_valid || !namesList(path) || m_inserting || m_removing)
+        return;
+    const PathRelation relation = PathRelation(relationTo(path));
+    if (isAncestor(relation)) {
+        m_ancestorMoved = movesOwnElement(path, first);
+        return;
+    }
+    if (relation != PathRelation::Same)
+        return;
+    m_removing = true;
+    beginRemoveRows(QModelIndex(), first, last);
+}
+
+void ConfigListModel::ancestorRowsChanged(const QString &path)
+{
+    if (!namesList(path) || !m_root || !m_root->message())
+        return;
+    const bool moved = std::exchange(m_ancestorMoved, true);
+    if (!isAncestor(PathRelation(relationTo(path))))
+        return;
+    // An unresolved model may name an element that now exists.
+    if (!m_valid || moved)
+        resolvePath();
+}
+
+void ConfigListModel::rootEndInsertRows(QString path)
+{
+    if (m_inserting) {
+        m_inserting = false;
+        endInsertRows();
+        const int n = rowCount();
+        if (n > 0)
+            notifyDataChanged(index(0), index(n - 1), {PathRole});
+        publishLength();
+        return;
+    }
+    ancestorRowsChanged(path);
+}
+
+void ConfigListModel::rootEndRemoveRows(QString path)
+{
+    if (m_removing) {
+        m_removing = false;
+        endRemoveRows();
+        const int n = rowCount();
+        if (n > 0)
+            notifyDataChanged(index(0), index(n - 1), {PathRole});
+        publishLength();
+        return;
+    }
+    ancestorRowsChanged(path);
+}
+
+void ConfigListModel::rootDataChanged(QString path)
+{
+    if (!m_valid)
+        return;
+    const PathRelation relation = PathRelation(relationTo(path));
+    const int n = rowCount();
+    switch (relation) {
+    case PathRelation::Same:
+        if (n > 0)
+            notifyDataChanged(index(0), index(n - 1), {});
+        break;
+    case PathRelation::DescendantOneLevel:
+    case PathRelation::DescendantTwoLevels: {
+        if (n < 1)
+            return;
+        static const QRegularExpression elementChange(QStringLiteral("\\[([\\-0-9]+)\\]\\.([a-zA-Z0-9.]+)"));
+        QString rest = path;
+        rest.remove(m_path);
+        const QRegularExpressionMatch match = elementChange.match(rest);
+        int row = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const QString roleName =
+            match.hasMatch() ? match.captured(2).replace(QLatin1Char('.'), QLatin1Char('_')) : QString();
+        if (row < 0)
+            row += n;
+        if (row < 0)
+            return;
+        buildRoleNames();
+        const int role = roleName.isEmpty() ? -1 : m_roleNames.key(roleName.toUtf8(), -1);
+        if (role < 0)
+            notifyDataChanged(index(0), index(n - 1), {});
+        else if (row < n)
+            notifyDataChanged(index(row), index(row), {role});
+        publishLength();
+        break;
+    }
+    case PathRelation::AncestorOneLevel:
+    case PathRelation::AncestorTwoLevels:
+    case PathRelation::AncestorHigher:
+        resolvePath();
+        break;
+    default:
+        break;
+    }
+}
+
+ConfigRoot *ConfigListModel::root() const
+{
+    return m_root;
+}
