@@ -1,0 +1,680 @@
+#include "datalogger.h"
+
+#include "channelmanager.h"
+#include "recordedlogreader.h"
+#include "recordedlogwriter.h"
+#include "unitconversionfactor.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QReadLocker>
+#include <QTimer>
+#include <QVarLengthArray>
+#include <QWriteLocker>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <set>
+
+namespace {
+
+constexpr float floatNaN = std::numeric_limits<float>::quiet_NaN();
+const QString log22PathName = QStringLiteral("Unnamed Log");
+
+float toFloat(const QVariant &value)
+{
+    bool ok = false;
+    const double x = value.toDouble(&ok);
+    return ok ? float(x) : 0.0f;
+}
+
+double applied(const std::optional<UnitConversionFactor> &factor, double value)
+{
+    return factor ? factor->apply(value) : value;
+}
+
+} // namespace
+
+DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent)
+    : QObject(parent), m_timestamps(recordingRows, 0), m_channelManager(channelManager)
+{
+    qRegisterMetaType<TimestampMs>("TimestampMs");
+    qRegisterMetaType<std::shared_ptr<log22::Log>>("std::shared_ptr<log22::Log>");
+    connect(this, &DataLogger::recordNewDataChanged, this, &DataLogger::onRecordingSwitched);
+    if (m_channelManager) {
+        connect(m_channelManager, &ChannelManagerCommon::channelLowpassFilterChanged, this,
+                [this] { QTimer::singleShot(0, this, &DataLogger::reloadLogIfOpen); });
+    }
+    m_clock = LiveClock::system();
+    m_lastRowClockMs = m_clock->monotonicMs();
+    clear();
+}
+
+DataLogger::~DataLogger() = default;
+
+void DataLogger::setChannelLimit(int limit)
+{
+    QWriteLocker locker(&m_lock);
+    m_channelLimit = std::max(limit, 0);
+    m_channelLimitLogged = false;
+}
+
+void DataLogger::setClock(LiveClock *clock)
+{
+    QWriteLocker locker(&m_lock);
+    m_clock = clock ? clock : LiveClock::system();
+    m_lastRowClockMs = m_clock->monotonicMs();
+}
+
+bool DataLogger::set_recordNewData(bool recordNewData)
+{
+    if (m_recordNewData == recordNewData)
+        return false;
+    m_recordNewData = recordNewData;
+    emit recordNewDataChanged(m_recordNewData);
+    return true;
+}
+
+void DataLogger::setLastOpenedLogPath(const QString &path)
+{
+    if (m_lastOpenedLogPath == path)
+        return;
+    m_lastOpenedLogPath = path;
+    emit lastOpenedLogPathChanged(m_lastOpenedLogPath);
+}
+
+void DataLogger::emitPending(const PendingSignals &pending)
+{
+    if (pending.newest)
+        emit newestRecordedDataChanged(m_newestRecordedData);
+    if (pending.oldest)
+        emit oldestRecordedDataChanged(m_oldestRecordedData);
+}
+
+void DataLogger::updateRecordedLimits(PendingSignals &pending)
+{
+    const TimestampMs newest = m_timestamps[size_t(m_head)];
+    const TimestampMs oldest = m_timestamps[size_t(m_tail)];
+    if (newest != m_newestRecordedData) {
+        m_newestRecordedData = newest;
+        pending.newest = true;
+    }
+    if (oldest != m_oldestRecordedData) {
+        m_oldestRecordedData = oldest;
+        pending.oldest = true;
+    }
+}
+
+void DataLogger::clear()
+{
+    {
+        QWriteLocker locker(&m_lock);
+        m_length = 0;
+        m_head = 0;
+        m_tail = 0;
+        std::fill(m_timestamps.begin(), m_timestamps.end(), 0);
+        m_data.clear();
+        m_dataRaw.clear();
+        m_timeOffset = 0;
+        m_rebasePending = false;
+        m_lastTimestamp = 0;
+        m_valueRanges.clear();
+        m_rangeRefreshIndex = 0;
+        m_filter.clear();
+        m_log22.reset();
+    }
+    setLastOpenedLogPath(QString());
+}
+
+void DataLogger::onRecordingSwitched(bool recordNewData)
+{
+    if (!recordNewData)
+        return;
+    bool dropLoaded = false;
+    {
+        QWriteLocker locker(&m_lock);
+        m_timestamps.resize(recordingRows, 0);
+        dropLoaded = m_loadedFromFile;
+        m_loadedFromFile = false;
+    }
+    if (dropLoaded) {
+        clear();
+    } else {
+        qInfo("Recording");
+        QWriteLocker locker(&m_lock);
+        m_rebasePending = true;
+        m_lastRowClockMs = m_clock->monotonicMs();
+    }
+    const TimestampMs now = currentTime(0);
+    if (now != m_resumeTime) {
+        m_resumeTime = now;
+        emit resumeTimeChanged(m_resumeTime);
+    }
+}
+
+int DataLogger::rowAt(int position) const
+{
+    const int row = m_tail + position;
+    return row >= m_length ? row - m_length : row;
+}
+
+int DataLogger::columnOf(CorvakId id) const
+{
+    return int(m_channelAllocations.indexOf(id));
+}
+
+double DataLogger::timeConstantOf(CorvakId id) const
+{
+    return m_channelManager ? m_channelManager->lowpassTimeConstant(id) : 0.0;
+}
+
+std::optional<UnitConversionFactor> DataLogger::conversionOf(CorvakId id) const
+{
+    if (!m_channelManager)
+        return std::nullopt;
+    return m_channelManager->unitConversionFactor(id);
+}
+
+void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values)
+{
+    PendingSignals pending;
+    {
+        QWriteLocker locker(&m_lock);
+        if (values.isEmpty() || !m_recordNewData)
+            return;
+        m_lastRowClockMs = m_clock->monotonicMs();
+
+        // A file may have brought more channels than recording allows.
+        if (m_channelAllocations.size() > m_channelLimit)
+            m_channelAllocations.resize(m_channelLimit);
+        QVarLengthArray<int, 64> columns;
+        columns.reserve(values.size());
+        for (const auto &[id, value] : std::as_const(values)) {
+            int column = columnOf(id);
+            if (column < 0) {
+                if (m_channelAllocations.size() < m_channelLimit) {
+                    column = int(m_channelAllocations.size());
+                    m_channelAllocations.append(id);
+                } else if (!m_channelLimitLogged) {
+                    m_channelLimitLogged = true;
+                    qWarning() << "Data log holds its limit of" << m_channelLimit
+                               << "channels; not recording new channel" << id << "nor any other new one";
+                }
+            }
+            columns.append(column);
+        }
+
+        const size_t rows = m_timestamps.size();
+        const size_t channelCount = size_t(m_channelAllocations.size());
+        if (m_data.size() != channelCount || m_dataRaw.size() != channelCount) {
+            m_data.resize(channelCount, std::vector<float>(rows, 0.0f));
+            m_dataRaw.resize(channelCount, std::vector<float>(rows, 0.0f));
+        }
+
+        const int n = int(rows);
+        if (m_length == 0) {
+            m_length = 1;
+        } else {
+            ++m_head;
+            if (m_length < n) {
+                ++m_length;
+                m_tail = 0;
+            } else {
+                if (m_head >= n)
+                    m_head = 0;
+                if (++m_tail >= n)
+                    m_tail = 0;
+            }
+        }
+
+        const qint64 t = qint64(monotonicTimestampMs);
+        if (m_rebasePending) {
+            m_rebasePending = false;
+            m_timeOffset = t - m_lastTimestamp;
+        }
+        const TimestampMs stored = t - m_timeOffset;
+        m_timestamps[size_t(m_head)] = stored;
+        m_lastTimestamp = stored;
+        updateRecordedLimits(pending);
+
+        const size_t head = size_t(m_head);
+        for (size_t c = 0; c < channelCount; ++c) {
+            const auto held = m_lastValues.constFind(m_channelAllocations[qsizetype(c)]);
+            const float v = held != m_lastValues.constEnd() ? float(*held) : floatNaN;
+            m_data[c][head] = v;
+            m_dataRaw[c][head] = v;
+        }
+
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const int column = columns[i];
+            if (column < 0)
+                continue;
+            const CorvakId id = values[i].first;
+            const float x = toFloat(values[i].second);
+            if (std::isfinite(x)) {
+                const double y = m_filter.filter(id, qulonglong(stored), double(x), timeConstantOf(id));
+                updateRange(id, y, y);
+                m_data[size_t(column)][head] = float(y);
+                m_lastValues[id] = y;
+            } else {
+                m_data[size_t(column)][head] = floatNaN;
+            }
+            m_dataRaw[size_t(column)][head] = x;
+        }
+
+        if (++m_rangeRefreshIndex >= int(channelCount))
+            m_rangeRefreshIndex = 0;
+        if (channelCount > 0)
+            refreshRange(m_rangeRefreshIndex);
+    }
+    emitPending(pending);
+    QMetaObject::invokeMethod(this, &DataLogger::newValuesLogged, Qt::QueuedConnection);
+}
+
+void DataLogger::updateRange(CorvakId id, double lo, double hi)
+{
+    auto it = m_valueRanges.find(id);
+    if (it == m_valueRanges.end()) {
+        if (std::isnan(lo) || std::isnan(hi))
+            return;
+        m_valueRanges.insert(id, PlotValueRange{lo, hi});
+        return;
+    }
+    if (lo < it->min)
+        it->min = lo;
+    if (hi > it->max)
+        it->max = hi;
+}
+
+void DataLogger::refreshRange(int column)
+{
+    if (m_length < 1 || column < 0 || size_t(column) >= m_data.size())
+        return;
+    // The rows in use are always rows 0 to m_length - 1 (the ring is full, or its tail
+    // is row 0), so the scan runs straight through. NaN fails both comparisons.
+    const float *data = m_data[size_t(column)].data();
+    double min = std::numeric_limits<double>::max();
+    double max = std::numeric_limits<double>::lowest();
+    for (int row = 0; row < m_length; ++row) {
+        const double v = data[row];
+        min = v < min ? v : min;
+        max = v > max ? v : max;
+    }
+    if (min > max)
+        return; // no value
+    if (min == max) {
+        const double v = min;
+        if (v > 0) {
+            min = 0;
+            max = v;
+        } else if (v == 0) {
+            min = 0;
+            max = 1;
+        } else {
+            min = v;
+            max = 1;
+        }
+    }
+    m_valueRanges.insert(m_channelAllocations[column], PlotValueRange{min, max});
+}
+
+TimestampMs DataLogger::currentTime(int offsetMs) const
+{
+    QReadLocker locker(&m_lock);
+    return m_lastTimestamp + (m_clock->monotonicMs() - m_lastRowClockMs) + offsetMs;
+}
+
+PlotValueRange DataLogger::valueRange(CorvakId id) const
+{
+    PlotValueRange range{0, 100};
+    {
+        QReadLocker locker(&m_lock);
+        const auto it = m_valueRanges.constFind(id);
+        if (it != m_valueRanges.constEnd()) {
+            const double pad = (it->max - it->min) * 0.05;
+            range = {it->min - pad, it->max + pad};
+        }
+    }
+    if (m_channelManager)
+        range = {m_channelManager->value(id, range.min), m_channelManager->value(id, range.max)};
+    return range;
+}
+
+double DataLogger::latestValue(CorvakId id) const
+{
+    QReadLocker locker(&m_lock);
+    const auto it = m_lastValues.constFind(id);
+    return it == m_lastValues.constEnd() ? 0.0 : applied(conversionOf(id), *it);
+}
+
+double DataLogger::valueAtTime(CorvakId id, TimestampMs time) const
+{
+    QReadLocker locker(&m_lock);
+    const int column = columnOf(id);
+    if (column < 0 || size_t(column) >= m_data.size())
+        return 0.0;
+    const std::vector<float> &data = m_data[size_t(column)];
+    int best = -1;
+    quint64 bestDistance = 0;
+    for (int p = 0; p < m_length; ++p) {
+        const int row = rowAt(p);
+        if (std::isnan(data[size_t(row)]))
+            continue;
+        const quint64 distance = quint64(std::llabs(m_timestamps[size_t(row)] - time));
+        if (best < 0 || distance < bestDistance) {
+            best = row;
+            bestDistance = distance;
+        }
+    }
+    return best < 0 ? 0.0 : applied(conversionOf(id), data[size_t(best)]);
+}
+
+void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs end, TimestampMs marginMs,
+                                  PlotSeries &out, bool withTimes) const
+{
+    out.clear();
+    QReadLocker locker(&m_lock);
+    const int column = columnOf(id);
+    if (column < 0 || size_t(column) >= m_data.size())
+        return;
+    out.reserve(2 * size_t(m_length));
+    const auto factor = conversionOf(id);
+    const std::vector<float> &data = m_data[size_t(column)];
+    const TimestampMs from = start - marginMs;
+    const TimestampMs to = end + marginMs;
+    for (int p = 0; p < m_length - 1; ++p) {
+        const int row = rowAt(p);
+        const float v = data[size_t(row)];
+        const TimestampMs s = m_timestamps[size_t(row)];
+        if (std::isnan(v) || s < from || s > to)
+            continue;
+        if (withTimes)
+            out.push_back(float(s - end));
+        out.push_back(float(applied(factor, v)));
+    }
+    if (withTimes && out.size() >= 4 && out[out.size() - 2] < 0)
+        out[out.size() - 2] = 0;
+    if (out.size() <= 2) {
+        out.assign({float(start - end), 0.0f, 0.0f, 0.0f});
+        const auto held = m_lastValues.constFind(id);
+        if (held != m_lastValues.constEnd())
+            out[1] = out[3] = float(applied(factor, *held));
+    }
+}
+
+void DataLogger::getSeriesBackFrom(CorvakId id, TimestampMs end, TimestampMs durationMs, PlotSeries &out,
+                                   bool withTimes) const
+{
+    out.clear();
+    QReadLocker locker(&m_lock);
+    const int column = columnOf(id);
+    if (column < 0 || size_t(column) >= m_data.size() || m_length < 2)
+        return;
+    out.reserve(2 * size_t(m_length));
+    const auto factor = conversionOf(id);
+    const std::vector<float> &data = m_data[size_t(column)];
+    const TimestampMs from = end - durationMs;
+    for (int j = 0; j < m_length - 1; ++j) {
+        int row = m_head - j;
+        if (row < 0)
+            row += m_length;
+        const TimestampMs s = m_timestamps[size_t(row)];
+        // With rising times every older row is outside too.
+        if (s < from)
+            break;
+        const float v = data[size_t(row)];
+        if (std::isnan(v))
+            continue;
+        if (withTimes)
+            out.push_back(float(s - end));
+        out.push_back(float(applied(factor, v)));
+    }
+}
+
+void DataLogger::valuesAtTime(TimestampMs time)
+{
+    LiveValueList values;
+    {
+        QReadLocker locker(&m_lock);
+        int start = 0;
+        for (qsizetype c = 0; c < m_channelAllocations.size() && size_t(c) < m_data.size(); ++c) {
+            const std::vector<float> &data = m_data[size_t(c)];
+            int best = -1;
+            quint64 bestDistance = 0;
+            for (int p = start; p < m_length; ++p) {
+                const int row = rowAt(p);
+                if (std::isnan(data[size_t(row)]))
+                    continue;
+                const quint64 distance = quint64(std::llabs(m_timestamps[size_t(row)] - time));
+                if (best < 0 || distance < bestDistance) {
+                    best = row;
+                    bestDistance = distance;
+                    start = std::max(0, p - 5);
+                }
+            }
+            if (best >= 0)
+                values.append({m_channelAllocations[c], QVariant::fromValue(data[size_t(best)])});
+        }
+    }
+    emit historicValuesChanged(time, values);
+}
+
+void DataLogger::reportFileError(const QString &message)
+{
+    qInfo().noquote() << message;
+    emit fileError(message);
+}
+
+bool DataLogger::writeRows(const QString &path, int firstPosition, int count, QString *error) const
+{
+    RecordedLogWriter writer(count, m_channelAllocations);
+    std::vector<size_t> rows(size_t(std::max(count, 0)));
+    for (int k = 0; k < count; ++k) {
+        rows[size_t(k)] = size_t(rowAt(firstPosition + k));
+        writer.setTimestamp(k, m_timestamps[rows[size_t(k)]]);
+    }
+    for (qsizetype j = 0; j < m_channelAllocations.size(); ++j) {
+        const bool hasColumn = size_t(j) < m_dataRaw.size();
+        for (int k = 0; k < count; ++k)
+            writer.setSample(j, k, hasColumn ? m_dataRaw[size_t(j)][rows[size_t(k)]] : floatNaN);
+    }
+    return writer.save(path, error);
+}
+
+bool DataLogger::saveToFile(const QString &path)
+{
+    QString error;
+    bool ok;
+    {
+        QReadLocker locker(&m_lock);
+        ok = writeRows(path, 0, m_length, &error);
+    }
+    if (!ok)
+        reportFileError(tr("Unable to save log file %1: %2").arg(QFileInfo(path).fileName(), error));
+    return ok;
+}
+
+bool DataLogger::saveRangeToFile(const QString &path, TimestampMs start, TimestampMs end)
+{
+    QString error;
+    bool ok;
+    {
+        QReadLocker locker(&m_lock);
+        int first = -1;
+        int stop = m_length;
+        for (int p = 0; p < m_length; ++p) {
+            const TimestampMs s = m_timestamps[size_t(rowAt(p))];
+            if (first < 0 && s >= start)
+                first = p;
+            if (s > end) {
+                stop = p;
+                break;
+            }
+        }
+        const int count = first < 0 ? 0 : stop - first;
+        ok = writeRows(path, std::max(first, 0), count, &error);
+    }
+    if (!ok)
+        reportFileError(tr("Unable to save log file %1: %2").arg(QFileInfo(path).fileName(), error));
+    return ok;
+}
+
+bool DataLogger::loadFromFile(const QString &path)
+{
+    // The file is parsed before anything changes, so the lock is held only for the rebuild.
+    RecordedLogReader::Content content;
+    QString error;
+    const RecordedLogReader::Result result = RecordedLogReader::read(path, content, &error);
+    const QString name = QFileInfo(path).fileName();
+    if (result == RecordedLogReader::Result::OpenFailed) {
+        reportFileError(tr("Unable to open log file %1: %2").arg(name, error));
+        return false;
+    }
+    if (result == RecordedLogReader::Result::Ok && content.timestamps.empty())
+        error = QStringLiteral("it holds no rows");
+
+    set_recordNewData(false);
+    clear();
+    setLastOpenedLogPath(path);
+
+    PendingSignals pending;
+    {
+        QWriteLocker locker(&m_lock);
+        m_filter.clear();
+        m_loadedFromFile = true;
+        if (result != RecordedLogReader::Result::Ok || content.timestamps.empty()) {
+            locker.unlock();
+            reportFileError(tr("Unable to load log file %1: %2").arg(name, error));
+            return false;
+        }
+
+        const size_t rows = content.timestamps.size();
+        m_timestamps = std::move(content.timestamps);
+        m_lastTimestamp = m_timestamps.back();
+        m_channelAllocations = content.channels;
+        m_dataRaw = std::move(content.samples);
+        m_data.assign(m_dataRaw.size(), std::vector<float>());
+        for (size_t i = 0; i < m_dataRaw.size(); ++i) {
+            const CorvakId id = m_channelAllocations[qsizetype(i)];
+            const double timeConstant = timeConstantOf(id);
+            const std::vector<float> &raw = m_dataRaw[i];
+            std::vector<float> &filtered = m_data[i];
+            filtered.resize(rows);
+            for (size_t k = 0; k < rows; ++k) {
+                const float x = raw[k];
+                if (std::isnan(x)) {
+                    filtered[k] = floatNaN;
+                    continue;
+                }
+                filtered[k] =
+                    float(m_filter.filter(id, qulonglong(m_timestamps[k]), double(x), timeConstant));
+                updateRange(id, x, x);
+            }
+        }
+        m_lastValues.clear();
+        m_length = int(rows);
+        m_head = m_length - 1;
+        m_tail = 0;
+        updateRecordedLimits(pending);
+    }
+    emitPending(pending);
+    emit logFileOpened();
+    return true;
+}
+
+void DataLogger::reloadLogIfOpen()
+{
+    // A log22 history names no file: it is rebuilt from the log it came from.
+    if (m_log22) {
+        loadFromLog22(m_log22);
+        return;
+    }
+    if (!m_lastOpenedLogPath.isEmpty())
+        loadFromFile(m_lastOpenedLogPath);
+}
+
+void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
+{
+    qInfo("Loading log22 file");
+    set_recordNewData(false);
+    clear();
+    setLastOpenedLogPath(log22PathName);
+
+    PendingSignals pending;
+    {
+        QWriteLocker locker(&m_lock);
+        m_filter.clear();
+        m_loadedFromFile = true;
+        if (!log)
+            return;
+        m_log22 = log;
+
+        std::set<uint32_t> ids;
+        qint64 records = 0;
+        log->seek(0);
+        while (const log22::Record *record = log->readNextRecord()) {
+            ++records;
+            for (const auto &pair : record->values)
+                ids.insert(pair.first);
+        }
+        if (records == 0)
+            return;
+        if (records > std::numeric_limits<int>::max() ||
+            records * qint64(std::max<size_t>(ids.size(), 1)) > maxLoadedSamples) {
+            locker.unlock();
+            reportFileError(tr("Unable to load log22 file: %1 records of %2 channels are too many")
+                                .arg(records)
+                                .arg(ids.size()));
+            return;
+        }
+
+        m_channelAllocations.clear();
+        for (uint32_t id : ids)
+            m_channelAllocations.append(CorvakId(id));
+        const size_t channelCount = ids.size();
+        m_data.assign(channelCount, std::vector<float>());
+        m_dataRaw.assign(channelCount, std::vector<float>());
+        for (size_t c = 0; c < channelCount; ++c) {
+            m_data[c].reserve(size_t(records));
+            m_dataRaw[c].reserve(size_t(records));
+        }
+        m_lastValues.clear();
+        m_valueRanges.clear();
+        m_timestamps.clear();
+        m_timestamps.reserve(size_t(records));
+        const double largest = std::numeric_limits<float>::max();
+        for (CorvakId id : std::as_const(m_channelAllocations))
+            m_valueRanges.insert(id, PlotValueRange{largest, -largest});
+
+        log->seek(0);
+        while (const log22::Record *record = log->readNextRecord()) {
+            for (size_t c = 0; c < channelCount; ++c) {
+                m_data[c].push_back(floatNaN);
+                m_dataRaw[c].push_back(floatNaN);
+            }
+            m_timestamps.push_back(TimestampMs(record->timeMs));
+            const size_t row = m_timestamps.size() - 1;
+            for (const auto &[rawId, v] : record->values) {
+                const CorvakId id(rawId);
+                const int column = columnOf(id);
+                if (column < 0)
+                    continue;
+                m_dataRaw[size_t(column)][row] = float(v);
+                if (std::isnan(v))
+                    continue;
+                m_data[size_t(column)][row] =
+                    float(m_filter.filter(id, record->timeMs, v, timeConstantOf(id)));
+                updateRange(id, v, v);
+            }
+        }
+
+        m_length = int(m_timestamps.size());
+        m_head = m_length - 1;
+        m_tail = 0;
+        m_lastTimestamp = m_timestamps.back();
+        updateRecordedLimits(pending);
+    }
+    emitPending(pending);
+    emit logFileOpened();
+}

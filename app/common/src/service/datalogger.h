@@ -1,0 +1,144 @@
+#pragma once
+
+#include "channelfilter.h"
+#include "corvakid.h"
+#include "liveclock.h"
+#include "log22log.h"
+#include "plotseries.h"
+#include "timestampms.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ChannelManager;
+struct UnitConversionFactor;
+
+// The in-memory history of the live channels: a ring of rows, one per recorded live
+// value batch, each with the batch's time and a filtered and a raw value per channel.
+// The GUI thread writes; the plots read through the queries from the render thread,
+// so the history is guarded by a read-write lock. Signals are only ever emitted
+// with the lock released, so their receivers may query the logger.
+class DataLogger : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool recordNewData READ recordNewData WRITE set_recordNewData NOTIFY recordNewDataChanged)
+    Q_PROPERTY(TimestampMs oldestRecordedData READ oldestRecordedData NOTIFY oldestRecordedDataChanged)
+    Q_PROPERTY(TimestampMs newestRecordedData READ newestRecordedData NOTIFY newestRecordedDataChanged)
+    Q_PROPERTY(TimestampMs resumeTime READ resumeTime NOTIFY resumeTimeChanged)
+    Q_PROPERTY(QString lastOpenedLogPath READ lastOpenedLogPath NOTIFY lastOpenedLogPathChanged)
+public:
+    static constexpr int recordingRows = 60000;
+    // Each recorded channel costs two columns of recordingRows floats (about 480 KB).
+    static constexpr int defaultChannelLimit = 1024;
+    // Largest history (rows times channels) a log22 load builds: as many samples
+    // as the recorded-file reader's traversal limit can carry.
+    static constexpr qint64 maxLoadedSamples = 104857600;
+
+    explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr);
+    ~DataLogger() override;
+
+    bool recordNewData() const { return m_recordNewData; }
+    TimestampMs oldestRecordedData() const { return m_oldestRecordedData; }
+    TimestampMs newestRecordedData() const { return m_newestRecordedData; }
+    TimestampMs resumeTime() const { return m_resumeTime; }
+    QString lastOpenedLogPath() const { return m_lastOpenedLogPath; }
+
+    // New channels beyond this many are not recorded (the known ones still are).
+    int channelLimit() const { return m_channelLimit; }
+    void setChannelLimit(int limit);
+    // The clock of currentTime; the system clock unless a test sets one. Not owned.
+    void setClock(LiveClock *clock);
+
+    void logValues(qulonglong monotonicTimestampMs, LiveValueList values);
+    void clear();
+
+    TimestampMs currentTime(int offsetMs) const;
+    PlotValueRange valueRange(CorvakId id) const;
+    double latestValue(CorvakId id) const;
+    double valueAtTime(CorvakId id, TimestampMs time) const;
+    void getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs end, TimestampMs marginMs,
+                          PlotSeries &out, bool withTimes) const;
+    void getSeriesBackFrom(CorvakId id, TimestampMs end, TimestampMs durationMs, PlotSeries &out,
+                           bool withTimes) const;
+    void valuesAtTime(TimestampMs time);
+
+    // File operations: true on success; a failure also emits fileError.
+    bool loadFromFile(const QString &path);
+    bool saveToFile(const QString &path);
+    bool saveRangeToFile(const QString &path, TimestampMs start, TimestampMs end);
+
+public slots:
+    bool set_recordNewData(bool recordNewData);
+    void loadFromLog22(std::shared_ptr<log22::Log> log);
+    void reloadLogIfOpen();
+
+signals:
+    void recordNewDataChanged(bool recordNewData);
+    void oldestRecordedDataChanged(TimestampMs oldestRecordedData);
+    void newestRecordedDataChanged(TimestampMs newestRecordedData);
+    void resumeTimeChanged(TimestampMs resumeTime);
+    void lastOpenedLogPathChanged(QString lastOpenedLogPath);
+    void logFileOpened();
+    void historicValuesChanged(TimestampMs monotonicTimestampMs, QList<std::pair<CorvakId, QVariant>> values);
+    void newValuesLogged();
+    // A save or load failed; a short English text for the user interface.
+    void fileError(QString message);
+
+private:
+    // Property changes gathered under the lock and emitted after it is released.
+    struct PendingSignals
+    {
+        bool oldest = false;
+        bool newest = false;
+    };
+
+    void onRecordingSwitched(bool recordNewData);
+    void setLastOpenedLogPath(const QString &path);
+    void emitPending(const PendingSignals &pending);
+    // Under the write lock: publish the ring's oldest and newest times.
+    void updateRecordedLimits(PendingSignals &pending);
+    int rowAt(int position) const;
+    int columnOf(CorvakId id) const;
+    double timeConstantOf(CorvakId id) const;
+    std::optional<UnitConversionFactor> conversionOf(CorvakId id) const;
+    void updateRange(CorvakId id, double lo, double hi);
+    void refreshRange(int column);
+    bool writeRows(const QString &path, int firstPosition, int count, QString *error) const;
+    void reportFileError(const QString &message);
+
+    bool m_recordNewData = true;
+    TimestampMs m_oldestRecordedData = 0;
+    TimestampMs m_newestRecordedData = 0;
+    TimestampMs m_resumeTime = 0;
+    QString m_lastOpenedLogPath;
+    TimestampMs m_lastTimestamp = 0;
+    qint64 m_timeOffset = 0;
+    bool m_rebasePending = false;
+    QList<CorvakId> m_channelAllocations;
+    std::vector<std::vector<float>> m_data;
+    std::vector<std::vector<float>> m_dataRaw;
+    std::vector<TimestampMs> m_timestamps;
+    QHash<CorvakId, double> m_lastValues;
+    QHash<CorvakId, PlotValueRange> m_valueRanges;
+    int m_rangeRefreshIndex = 0;
+    int m_length = 0;
+    int m_head = 0;
+    int m_tail = 0;
+    bool m_loadedFromFile = false;
+    LiveClock *m_clock = nullptr;
+    qint64 m_lastRowClockMs = 0;
+    mutable QReadWriteLock m_lock;
+    ChannelManager *m_channelManager = nullptr;
+    ChannelFilter m_filter;
+    int m_channelLimit = defaultChannelLimit;
+    bool m_channelLimitLogged = false;
+    // The log22 source of the history, kept so a filter change can rebuild it.
+    std::shared_ptr<log22::Log> m_log22;
+};
