@@ -1,3 +1,5 @@
+#include "accesslevelfilter.h"
+#include "accesspresenter.h"
 #include "batchrecorder.h"
 #include "channelfixture.h"
 #include "channelmanager.h"
@@ -153,6 +155,25 @@ private slots:
         QCOMPARE(last.at(2).value<QList<int>>(), (QList<int>{257, 258}));
         QCOMPARE(model.index(2, 0).data(258).toString(), QStringLiteral("mph"));
         registry->overrideChannelUnits(CorvakId(driveSpeed).baseId(), QStringLiteral("km/h"));
+    }
+
+    // Rows above the user's level hide and come back with the level, the source doing nothing.
+    void accessLevelFilter()
+    {
+        LiveDataListModel model(registry.get());
+        model.updateValues(0, values({{driveSpeed, 1.0}, {gear, 2}, {ignitionTiming, 3.0}}));
+        AccessPresenter access;
+        AccessLevelFilter filter(&access);
+        QCOMPARE(filter.rowCount(), 0); // no source: nothing
+        filter.setSourceModel(&model);
+        access.forceAccessLevel(AccessLevel::OEM);
+        QCOMPARE(rowIds(filter), (QList<CorvakId::Raw>{gear, driveSpeed}));
+        access.forceAccessLevel(AccessLevel::Developer);
+        QCOMPARE(rowIds(filter), (QList<CorvakId::Raw>{ignitionTiming, gear, driveSpeed}));
+        access.forceAccessLevel(AccessLevel::All);
+        QCOMPARE(filter.rowCount(), 2);
+        model.updateValues(0, values({{ignitionTiming, 4.0}})); // data changes keep the filter
+        QCOMPARE(filter.rowCount(), 2);
     }
 };
 
