@@ -4,6 +4,7 @@
 #include "appidentity.h"
 #include "commandlineparser.h"
 #include "cursorpositionprovider.h"
+#include "datafolder.h"
 #include "helppresenter.h"
 #include "keychaincredentialstore.h"
 #include "processpresenter.h"
@@ -28,6 +29,7 @@ struct Composition::Parts
     std::unique_ptr<SettingsPresenter> settings;
     std::unique_ptr<TranslationLoader> translations;
     QLocale locale;
+    QDir deviceFolder;
     std::unique_ptr<AccessPresenter> access;
     ProcessPresenter *process = nullptr; // the process's own singleton
     std::unique_ptr<CursorPositionProvider> cursorPosition;
@@ -71,7 +73,11 @@ void Composition::start()
     qInfo() << "Using locale " << p.locale.name();
     p.translations->load(p.locale);
 
-    // The services of the other subsystems are composed here as they arrive.
+    // The services of the other subsystems are composed here as they arrive:
+    // the channel registry and the client configuration come before the
+    // device folder, the data logger and the clients after it.
+    if (m_context.dataFolder)
+        p.deviceFolder = m_context.dataFolder->prepareDeviceFolder(QCoreApplication::applicationDirPath());
 
     p.access = std::make_unique<AccessPresenter>();
     p.process = ProcessPresenter::instance();

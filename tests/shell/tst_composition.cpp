@@ -38,6 +38,7 @@ private slots:
             // The program's catalogue beside the executable is loaded.
             QCOMPARE(QCoreApplication::translate("Main", "Connect"), "Verbinden");
             QCOMPARE(composition.access()->level(), 0);
+            QVERIFY(dataFolder.dir().exists("device"));
             QVERIFY(composition.help()->baseUrl().endsWith(".invalid/velmoran/"));
 
             QCOMPARE(composition.windows().size(), 1);

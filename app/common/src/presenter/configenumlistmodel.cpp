@@ -47,8 +47,11 @@ void ConfigEnumListModel::resolveEnum()
     endResetModel();
 }
 
-int ConfigEnumListModel::rowCount(const QModelIndex &) const
+int ConfigEnumListModel::rowCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     return m_enum ? m_enum->value_count() : 0;
 }
 

@@ -94,8 +94,11 @@ void ConfigFieldListModel::setValid(bool valid)
     emit validChanged(m_valid);
 }
 
-int ConfigFieldListModel::rowCount(const QModelIndex &) const
+int ConfigFieldListModel::rowCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     if (!m_parent || !m_field || !m_reflection)
         return 0;
     return m_reflection->FieldSize(*m_parent, m_field);

@@ -158,8 +158,11 @@ QHash<int, QByteArray> ConfigListModel::roleNames() const
     return m_roleNames;
 }
 
-int ConfigListModel::rowCount(const QModelIndex &) const
+int ConfigListModel::rowCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     if (!m_parent || !m_field || !m_reflection)
         return 0;
     return m_reflection->FieldSize(*m_parent, m_field);

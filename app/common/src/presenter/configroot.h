@@ -21,6 +21,8 @@ class ConfigRoot : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(google::protobuf::Message *message READ message NOTIFY messageChanged)
+    // Which root this is, so that QML sends a list's commands to its own root.
+    Q_PROPERTY(ConfigurationPresenter::ConfigType type READ type CONSTANT)
 public:
     ConfigRoot(ConfigurationPresenter::ConfigType type, QString package,
                const google::protobuf::EnumDescriptor *anchor, QObject *parent = nullptr);

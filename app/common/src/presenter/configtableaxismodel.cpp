@@ -40,13 +40,19 @@ const google::protobuf::RepeatedField<double> *ConfigTableAxisModel::headers() c
     return nullptr;
 }
 
-int ConfigTableAxisModel::rowCount(const QModelIndex &) const
+int ConfigTableAxisModel::rowCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     return 1;
 }
 
-int ConfigTableAxisModel::columnCount(const QModelIndex &) const
+int ConfigTableAxisModel::columnCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     if (m_axis == AxisX)
         return int(tableCopy().columncount());
     if (m_axis == AxisY)
@@ -54,10 +60,14 @@ int ConfigTableAxisModel::columnCount(const QModelIndex &) const
     return 0;
 }
 
-QVariant ConfigTableAxisModel::data(const QModelIndex &index, int) const
+QVariant ConfigTableAxisModel::data(const QModelIndex &index, int role) const
 {
+    // Qt's typed roles (size hint, font, alignment, colours, check state) expect
+    // values of their own type, never a header value.
+    const bool textRole = role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole ||
+                          role == Qt::StatusTipRole || role == Qt::WhatsThisRole || role >= Qt::UserRole;
     const auto *values = headers();
-    if (!index.isValid() || index.model() != this || index.row() != 0 || !values ||
+    if (!textRole || !index.isValid() || index.model() != this || index.row() != 0 || !values ||
         index.column() >= values->size())
         return {};
     return values->Get(index.column());

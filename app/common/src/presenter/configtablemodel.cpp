@@ -192,13 +192,19 @@ void ConfigTableModel::updateValueRange()
     m_maxValue = maximum;
 }
 
-int ConfigTableModel::rowCount(const QModelIndex &) const
+int ConfigTableModel::rowCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     return int(m_tableCopy.rowcount());
 }
 
-int ConfigTableModel::columnCount(const QModelIndex &) const
+int ConfigTableModel::columnCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     return int(m_tableCopy.columncount());
 }
 

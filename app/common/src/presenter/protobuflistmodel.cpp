@@ -48,8 +48,11 @@ void ProtobufListModel::setLength(int length)
     emit lengthChanged(m_length);
 }
 
-int ProtobufListModel::rowCount(const QModelIndex &) const
+int ProtobufListModel::rowCount(const QModelIndex &parent) const
 {
+    // A flat model: no element has children.
+    if (parent.isValid())
+        return 0;
     if (!m_message || !m_field || !m_reflection)
         return 0;
     return m_reflection->FieldSize(*m_message, m_field);

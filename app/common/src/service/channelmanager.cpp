@@ -1,5 +1,6 @@
 #include "channelmanager.h"
 
+#include "channelproperties.h"
 #include "corvakenum.h"
 #include "enumparser.h"
 
@@ -71,6 +72,8 @@ uint32_t readId(const QVariant &value)
 
 } // namespace
 
+const ChannelManager *ChannelManager::s_connectionOwner = nullptr;
+
 ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent)
     : ChannelManagerCommon(parent), m_fixedChannelsAndEvents(new ChannelListModel(this)),
       m_fixedChannels(new ChannelOnlyFilter(this)), m_fixedEvents(new EventOnlyFilter(this)),
@@ -81,6 +84,9 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
       m_fixedEnums(new EnumListModel(this)), m_userEnums(new EnumListModel(this)),
       m_queryResult(new QSqlQueryModel(this)), m_tablePrefix(tablePrefix)
 {
+    // Referenced here so that the static library keeps the record's registration.
+    ChannelProperties::registerTypes();
+
     // The prefix becomes part of statements: only identifier characters are safe there.
     static const QRegularExpression safePrefix(QStringLiteral("^[A-Za-z0-9_]*$"));
     m_tablePrefixValid = safePrefix.match(tablePrefix).hasMatch();
@@ -361,6 +367,7 @@ bool ChannelManager::setupDatabase()
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), defaultName);
+    s_connectionOwner = this;
     db.setDatabaseName(m_channelsDatabaseFilePath);
     if (!db.open()) {
         qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << db.lastError();

@@ -177,6 +177,9 @@ private:
     static QHash<uint32_t, int> rowsById(const QList<ChannelInfo> &channels);
     QMultiHash<uint32_t, int> fixedRowsById() const;
 
+    // The registry that last opened the default connection.
+    static const ChannelManager *s_connectionOwner;
+
     bool m_ready = false;
     ChannelListModel *m_fixedChannelsAndEvents;
     ChannelOnlyFilter *m_fixedChannels;
@@ -212,4 +215,3 @@ private:
     QSet<uint32_t> m_exportedChannels;
     QString m_language;
 };
-
