@@ -408,8 +408,14 @@ private slots:
 
     void generatedDatabaseLoads()
     {
-        auto m = makeLoadedChannelManager(corvak::test::generatedChannelDatabase(), freshPath("prefs.db"));
-        QVERIFY(m->ready());
+        // Queued by name, as start-up does, so that it runs once the event loop runs.
+        auto m = std::make_unique<ChannelManager>(QString(), "en");
+        m->setChannelsDatabaseFilePath(corvak::test::generatedChannelDatabase());
+        m->setPreferencesDatabaseFilePath(freshPath("prefs.db"));
+        QVERIFY(
+            QMetaObject::invokeMethod(m.get(), "loadFixedChannelsFromDatabaseFile", Qt::QueuedConnection));
+        QVERIFY(!m->ready());
+        QTRY_VERIFY(m->ready());
         QVERIFY(m->fixedChannelsAndEvents()->rowCount() > 300);
         QCOMPARE(m->name(0x01000064), QStringLiteral("Engine Speed"));
         QCOMPARE(m->name(0x01020077), QStringLiteral("Lambda 2"));
