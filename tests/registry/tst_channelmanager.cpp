@@ -448,6 +448,8 @@ private slots:
             QStringLiteral(
                 "Unable to load channels. Please try writing to a device, reading back and then saving."));
         QVERIFY(!m->ready());
+        m->sqlQuery("SELECT 1");
+        QVERIFY(m->sqlError() != QStringLiteral("OK"));
         QVERIFY(!QFileInfo::exists(path));
 
         // Once the file is there, the next load reads it.
