@@ -1,6 +1,6 @@
 #include "configfieldlistmodel.h"
 
-#include "configroot.h"
+#include "configroothandlers.h"
 #include "protobufreflection.h"
 
 #include <QDebug>
@@ -8,8 +8,6 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-
-using google::protobuf::Message;
 
 ConfigFieldListModel::ConfigFieldListModel(QObject *parent) : QAbstractListModel(parent)
 {
@@ -20,21 +18,15 @@ ConfigFieldListModel::~ConfigFieldListModel() = default;
 
 void ConfigFieldListModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigFieldListModel::resolvePath);
-        connect(root, &ConfigRoot::beginInsertRows, this, &ConfigFieldListModel::rootBeginInsertRows);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigFieldListModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::beginRemoveRows, this, &ConfigFieldListModel::rootBeginRemoveRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigFieldListModel::rootEndRemoveRows);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigFieldListModel::rootDataChanged);
-    }
-    emit rootChanged(root);
-    resolvePath();
+    const ConfigRootHandlers<ConfigFieldListModel> handlers{
+        .resolve = &ConfigFieldListModel::resolvePath,
+        .beginInsertRows = &ConfigFieldListModel::rootBeginInsertRows,
+        .endInsertRows = &ConfigFieldListModel::rootEndInsertRows,
+        .beginRemoveRows = &ConfigFieldListModel::rootBeginRemoveRows,
+        .endRemoveRows = &ConfigFieldListModel::rootEndRemoveRows,
+        .dataChanged = &ConfigFieldListModel::rootDataChanged,
+    };
+    handlers.setRoot(this, m_root, root);
 }
 
 bool ConfigFieldListModel::set_path(QString path)
@@ -58,21 +50,13 @@ void ConfigFieldListModel::resolvePath()
         return;
     }
     beginResetModel();
-    m_parent = nullptr;
-    m_field = nullptr;
-    m_reflection = nullptr;
+    const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
+    // Only a repeated field has elements to list.
+    const bool listed = field && field->is_repeated();
+    m_parent = listed ? parent : nullptr;
+    m_field = listed ? field : nullptr;
+    m_reflection = listed ? parent->GetReflection() : nullptr;
     m_inserting = m_removing = false;
-    const auto [parentPath, last] = splitLastPathPiece(m_path);
-    if (Message *parent = messageAtPath(m_root->message(), parentPath)) {
-        const google::protobuf::FieldDescriptor *field =
-            last.isEmpty() ? nullptr : parent->GetDescriptor()->FindFieldByName(last.toStdString());
-        // Only a repeated field has elements to list.
-        if (field && field->is_repeated()) {
-            m_parent = parent;
-            m_field = field;
-            m_reflection = parent->GetReflection();
-        }
-    }
     endResetModel();
     setValid(m_field != nullptr);
 }
@@ -114,17 +98,10 @@ QVariant ConfigFieldListModel::data(const QModelIndex &index, int role) const
 bool ConfigFieldListModel::reResolvedForAncestor(const QString &path)
 {
     // A change above the field may have freed the message that holds it.
-    if (!m_parent || !m_root || !m_root->message())
+    if (!m_parent || !m_root || !m_root->message() || !isAncestor(m_root->relationOf(path, m_path)))
         return false;
-    switch (comparePaths(resolveNegativeIndices(m_root->message(), path), m_path)) {
-    case PathRelation::AncestorOneLevel:
-    case PathRelation::AncestorTwoLevels:
-    case PathRelation::AncestorHigher:
-        resolvePath();
-        return true;
-    default:
-        return false;
-    }
+    resolvePath();
+    return true;
 }
 
 // The row signals take the field only by its exact path; an unresolved model

@@ -1,6 +1,6 @@
 #include "configlistmodel.h"
 
-#include "configroot.h"
+#include "configroothandlers.h"
 #include "protobufreflection.h"
 
 #include <QRegularExpression>
@@ -14,12 +14,6 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
 namespace {
-
-bool isAncestor(PathRelation r)
-{
-    return r == PathRelation::AncestorOneLevel || r == PathRelation::AncestorTwoLevels ||
-           r == PathRelation::AncestorHigher;
-}
 
 bool namesList(const QString &path)
 {
@@ -37,21 +31,15 @@ ConfigListModel::~ConfigListModel() = default;
 
 void ConfigListModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigListModel::resolvePath);
-        connect(root, &ConfigRoot::beginInsertRows, this, &ConfigListModel::rootBeginInsertRows);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigListModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::beginRemoveRows, this, &ConfigListModel::rootBeginRemoveRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigListModel::rootEndRemoveRows);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigListModel::rootDataChanged);
-    }
-    emit rootChanged(root);
-    resolvePath();
+    const ConfigRootHandlers<ConfigListModel> handlers{
+        .resolve = &ConfigListModel::resolvePath,
+        .beginInsertRows = &ConfigListModel::rootBeginInsertRows,
+        .endInsertRows = &ConfigListModel::rootEndInsertRows,
+        .beginRemoveRows = &ConfigListModel::rootBeginRemoveRows,
+        .endRemoveRows = &ConfigListModel::rootEndRemoveRows,
+        .dataChanged = &ConfigListModel::rootDataChanged,
+    };
+    handlers.setRoot(this, m_root, root);
 }
 
 bool ConfigListModel::set_path(QString path)
@@ -76,24 +64,12 @@ void ConfigListModel::resolvePath()
         return;
     }
     beginResetModel();
-    const auto [parentPath, last] = splitLastPathPiece(m_path);
-    Message *parent = messageAtPath(m_root->message(), parentPath);
-    if (parent) {
-        m_parent = parent;
-        m_reflection = parent->GetReflection();
-        m_field = last.isEmpty() ? nullptr : parent->GetDescriptor()->FindFieldByName(last.toStdString());
-        // A singular field has no elements to list.
-        if (m_field && !m_field->is_repeated())
-            m_field = nullptr;
-        if (!m_field) {
-            m_parent = nullptr;
-            m_reflection = nullptr;
-        }
-    } else {
-        m_parent = nullptr;
-        m_field = nullptr;
-        m_reflection = nullptr;
-    }
+    const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
+    // A singular field has no elements to list.
+    const bool listed = field && field->is_repeated();
+    m_parent = listed ? parent : nullptr;
+    m_field = listed ? field : nullptr;
+    m_reflection = listed ? parent->GetReflection() : nullptr;
     m_inserting = m_removing = false;
     buildRoleNames();
     endResetModel();
@@ -218,12 +194,6 @@ QVariant ConfigListModel::value(QString role, int row)
     return elementField(row, role, false);
 }
 
-int ConfigListModel::relationTo(const QString &path) const
-{
-    const QString resolved = resolveNegativeIndices(m_root->message(), path);
-    return int(comparePaths(resolved, m_path));
-}
-
 void ConfigListModel::notifyDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                                         const QList<int> &roles)
 {
@@ -249,7 +219,7 @@ void ConfigListModel::rootBeginInsertRows(QString path, int first, int last)
 {
     if (!m_valid || !namesList(path) || m_inserting || m_removing)
         return;
-    const PathRelation relation = PathRelation(relationTo(path));
+    const PathRelation relation = m_root->relationOf(path, m_path);
     if (isAncestor(relation)) {
         m_ancestorMoved = movesOwnElement(path, first);
         return;
@@ -264,7 +234,7 @@ void ConfigListModel::rootBeginRemoveRows(QString path, int first, int last)
 {
     if (!m_valid || !namesList(path) || m_inserting || m_removing)
         return;
-    const PathRelation relation = PathRelation(relationTo(path));
+    const PathRelation relation = m_root->relationOf(path, m_path);
     if (isAncestor(relation)) {
         m_ancestorMoved = movesOwnElement(path, first);
         return;
@@ -280,7 +250,7 @@ void ConfigListModel::ancestorRowsChanged(const QString &path)
     if (!namesList(path) || !m_root || !m_root->message())
         return;
     const bool moved = std::exchange(m_ancestorMoved, true);
-    if (!isAncestor(PathRelation(relationTo(path))))
+    if (!isAncestor(m_root->relationOf(path, m_path)))
         return;
     // An unresolved model may name an element that now exists.
     if (!m_valid || moved)
@@ -319,7 +289,7 @@ void ConfigListModel::rootDataChanged(QString path)
 {
     if (!m_valid)
         return;
-    const PathRelation relation = PathRelation(relationTo(path));
+    const PathRelation relation = m_root->relationOf(path, m_path);
     const int n = rowCount();
     switch (relation) {
     case PathRelation::Same:

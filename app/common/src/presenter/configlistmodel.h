@@ -72,7 +72,6 @@ private:
     void publishLength();
     void setValid(bool valid);
     QVariant elementField(int row, const QString &name, bool splitSubfields) const;
-    int relationTo(const QString &path) const;
     bool movesOwnElement(const QString &listPath, int first) const;
     void ancestorRowsChanged(const QString &path);
 

@@ -1,6 +1,6 @@
 #include "configmapmodel.h"
 
-#include "configroot.h"
+#include "configroothandlers.h"
 #include "protobufreflection.h"
 
 #include <QDebug>
@@ -23,21 +23,15 @@ ConfigMapModel::~ConfigMapModel() = default;
 
 void ConfigMapModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigMapModel::resolvePath);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigMapModel::rootDataChanged);
-        connect(root, &ConfigRoot::beginInsertRows, this, &ConfigMapModel::rootBeginInsertRows);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigMapModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::beginRemoveRows, this, &ConfigMapModel::rootBeginRemoveRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigMapModel::rootEndRemoveRows);
-    }
-    emit rootChanged(root);
-    resolvePath();
+    const ConfigRootHandlers<ConfigMapModel> handlers{
+        .resolve = &ConfigMapModel::resolvePath,
+        .beginInsertRows = &ConfigMapModel::rootBeginInsertRows,
+        .endInsertRows = &ConfigMapModel::rootEndInsertRows,
+        .beginRemoveRows = &ConfigMapModel::rootBeginRemoveRows,
+        .endRemoveRows = &ConfigMapModel::rootEndRemoveRows,
+        .dataChanged = &ConfigMapModel::rootDataChanged,
+    };
+    handlers.setRoot(this, m_root, root);
 }
 
 bool ConfigMapModel::set_path(QString path)
@@ -82,10 +76,7 @@ void ConfigMapModel::resolvePath()
         clearResolution();
         return;
     }
-    const auto [parentPath, last] = splitLastPathPiece(m_path);
-    Message *parent = messageAtPath(m_root->message(), parentPath);
-    const FieldDescriptor *field =
-        parent && !last.isEmpty() ? parent->GetDescriptor()->FindFieldByName(last.toStdString()) : nullptr;
+    const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
     if (!field) {
         clearResolution();
         return;
@@ -192,17 +183,10 @@ bool ConfigMapModel::reResolvedForAncestor(const QString &path)
 {
     // A change above the field may have replaced or freed the message that
     // holds it: resolve again rather than read through the old pointer.
-    if (!m_parent || !m_root || !m_root->message())
+    if (!m_parent || !m_root || !m_root->message() || !isAncestor(m_root->relationOf(path, m_path)))
         return false;
-    switch (comparePaths(resolveNegativeIndices(m_root->message(), path), m_path)) {
-    case PathRelation::AncestorOneLevel:
-    case PathRelation::AncestorTwoLevels:
-    case PathRelation::AncestorHigher:
-        resolvePath();
-        return true;
-    default:
-        return false;
-    }
+    resolvePath();
+    return true;
 }
 
 void ConfigMapModel::rootEndInsertRows(QString path)

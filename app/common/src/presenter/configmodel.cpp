@@ -1,6 +1,6 @@
 #include "configmodel.h"
 
-#include "configroot.h"
+#include "configroothandlers.h"
 #include "protobufreflection.h"
 
 #include <google/protobuf/descriptor.h>
@@ -10,33 +10,20 @@ using google::protobuf::FieldDescriptor;
 
 ConfigModel::ConfigModel(QObject *parent) : QObject(parent)
 {
-    connect(this, &ConfigModel::pathChanged, this, [this] {
-        resolvePath();
-        rebuildData();
-    });
+    connect(this, &ConfigModel::pathChanged, this, &ConfigModel::reload);
 }
 
 ConfigModel::~ConfigModel() = default;
 
 void ConfigModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, [this] {
-            resolvePath();
-            rebuildData();
-        });
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigModel::rootDataChanged);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigModel::rootEndRemoveRows);
-    }
-    emit rootChanged(root);
-    resolvePath();
-    rebuildData();
+    const ConfigRootHandlers<ConfigModel> handlers{
+        .resolve = &ConfigModel::reload,
+        .endInsertRows = &ConfigModel::rootEndInsertRows,
+        .endRemoveRows = &ConfigModel::rootEndRemoveRows,
+        .dataChanged = &ConfigModel::rootDataChanged,
+    };
+    handlers.setRoot(this, m_root, root);
 }
 
 bool ConfigModel::set_path(QString path)
@@ -114,6 +101,12 @@ void ConfigModel::fillMap(QQmlPropertyMap *map)
     map->insert(entries);
 }
 
+void ConfigModel::reload()
+{
+    resolvePath();
+    rebuildData();
+}
+
 void ConfigModel::rebuildData()
 {
     if (!m_message || !m_descriptor) {
@@ -133,12 +126,11 @@ void ConfigModel::rootDataChanged(QString path)
 {
     if (!m_valid)
         return;
-    switch (comparePaths(resolveNegativeIndices(m_root->message(), path), m_path)) {
+    switch (m_root->relationOf(path, m_path)) {
     case PathRelation::AncestorOneLevel:
     case PathRelation::AncestorTwoLevels:
     case PathRelation::AncestorHigher:
-        resolvePath();
-        rebuildData();
+        reload();
         break;
     case PathRelation::Same:
     case PathRelation::DescendantOneLevel:
@@ -154,17 +146,9 @@ void ConfigModel::rootEndInsertRows(QString path)
 {
     if (!m_valid)
         return;
-    switch (comparePaths(resolveNegativeIndices(m_root->message(), path), m_path)) {
-    case PathRelation::Same:
-    case PathRelation::AncestorOneLevel:
-    case PathRelation::AncestorTwoLevels:
-    case PathRelation::AncestorHigher:
-        resolvePath();
-        rebuildData();
-        break;
-    default:
-        break;
-    }
+    const PathRelation relation = m_root->relationOf(path, m_path);
+    if (relation == PathRelation::Same || isAncestor(relation))
+        reload();
 }
 
 void ConfigModel::rootEndRemoveRows(QString path)

@@ -46,6 +46,8 @@ public slots:
     void rootDataChanged(QString path);
 
 private:
+    // Resolves the path again and rebuilds the map from what it names.
+    void reload();
     void resolvePath();
     void rebuildData();
     void fillMap(QQmlPropertyMap *map);

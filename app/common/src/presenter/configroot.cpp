@@ -26,3 +26,8 @@ void ConfigRoot::clear()
     m_message.reset();
     emit messageChanged();
 }
+
+PathRelation ConfigRoot::relationOf(const QString &announcedPath, const QString &modelPath) const
+{
+    return comparePaths(resolveNegativeIndices(m_message.get(), announcedPath), modelPath);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configurationpresenter.h"
+#include "protobufreflection.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +40,10 @@ public:
     ConfigurationPresenter::ConfigType type() const { return m_type; }
     const google::protobuf::EnumDescriptor *descriptor() const { return m_anchor; }
     QString package() const { return m_package; }
+
+    // How a path this root announced stands to a model's path, the announced
+    // path's negative indices counted in the mounted message.
+    PathRelation relationOf(const QString &announcedPath, const QString &modelPath) const;
 
 signals:
     void messageChanged();

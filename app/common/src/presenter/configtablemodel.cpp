@@ -2,7 +2,7 @@
 
 #include "colorfunctions.h"
 #include "configdifferencereporter.h"
-#include "configroot.h"
+#include "configroothandlers.h"
 #include "protobufreflection.h"
 
 #include <google/protobuf/descriptor.h>
@@ -10,9 +10,6 @@
 
 #include <cmath>
 #include <limits>
-
-using google::protobuf::FieldDescriptor;
-using google::protobuf::Message;
 
 const QList<QColor> &ConfigTableModel::defaultTableColors()
 {
@@ -32,19 +29,13 @@ ConfigTableModel::~ConfigTableModel() = default;
 
 void ConfigTableModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigTableModel::resolvePath);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigTableModel::rootDataChanged);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigTableModel::rootRowsChanged);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigTableModel::rootRowsChanged);
-    }
-    emit rootChanged(root);
-    resolvePath();
+    const ConfigRootHandlers<ConfigTableModel> handlers{
+        .resolve = &ConfigTableModel::resolvePath,
+        .endInsertRows = &ConfigTableModel::rootRowsChanged,
+        .endRemoveRows = &ConfigTableModel::rootRowsChanged,
+        .dataChanged = &ConfigTableModel::rootDataChanged,
+    };
+    handlers.setRoot(this, m_root, root);
 }
 
 bool ConfigTableModel::set_path(QString path)
@@ -135,14 +126,11 @@ void ConfigTableModel::resolvePath()
             endResetModel();
         return;
     }
-    const auto [parentPath, last] = splitLastPathPiece(m_path);
-    Message *parent = messageAtPath(m_root->message(), parentPath);
+    const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
     beginResetModel();
     m_parent = nullptr;
     m_field = nullptr;
     if (parent) {
-        const FieldDescriptor *field =
-            last.isEmpty() ? nullptr : parent->GetDescriptor()->FindFieldByName(last.toStdString());
         // Only a singular api.Table field is shown; anything else shows an empty table.
         if (field && !field->is_repeated() && field->message_type() == api::Table::descriptor()) {
             m_parent = parent;
@@ -264,27 +252,18 @@ QHash<int, QByteArray> ConfigTableModel::roleNames() const
     return names;
 }
 
-void ConfigTableModel::rootRowsChanged(const QString &path)
+void ConfigTableModel::rootRowsChanged(QString path)
 {
     // Elements above the table were inserted or removed: it may have moved.
-    if (!m_root || !m_root->message() || !m_valid)
-        return;
-    switch (comparePaths(resolveNegativeIndices(m_root->message(), path), m_path)) {
-    case PathRelation::AncestorOneLevel:
-    case PathRelation::AncestorTwoLevels:
-    case PathRelation::AncestorHigher:
+    if (m_root && m_root->message() && m_valid && isAncestor(m_root->relationOf(path, m_path)))
         resolvePath();
-        break;
-    default:
-        break;
-    }
 }
 
 void ConfigTableModel::rootDataChanged(QString path)
 {
     if (!m_root || !m_root->message() || !m_parent || path.isEmpty())
         return;
-    switch (comparePaths(resolveNegativeIndices(m_root->message(), path), m_path)) {
+    switch (m_root->relationOf(path, m_path)) {
     case PathRelation::AncestorOneLevel:
     case PathRelation::AncestorTwoLevels:
     case PathRelation::AncestorHigher:

@@ -87,7 +87,7 @@ private:
     void clearResolution();
     void updateValueRange();
     void readChannelIds(const api::Table &table);
-    void rootRowsChanged(const QString &path);
+    void rootRowsChanged(QString path);
     const api::Table *liveTable() const;
     void setValid(bool valid);
 

@@ -1,6 +1,6 @@
 #include "configvariantlistmodel.h"
 
-#include "configroot.h"
+#include "configroothandlers.h"
 #include "protobufreflection.h"
 
 #include <QDebug>
@@ -20,19 +20,13 @@ ConfigVariantListModel::~ConfigVariantListModel() = default;
 
 void ConfigVariantListModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigVariantListModel::refresh);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigVariantListModel::rootDataChanged);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigVariantListModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigVariantListModel::rootEndRemoveRows);
-    }
-    emit rootChanged(root);
-    refresh();
+    const ConfigRootHandlers<ConfigVariantListModel> handlers{
+        .resolve = &ConfigVariantListModel::refresh,
+        .endInsertRows = &ConfigVariantListModel::rootEndInsertRows,
+        .endRemoveRows = &ConfigVariantListModel::rootEndRemoveRows,
+        .dataChanged = &ConfigVariantListModel::rootDataChanged,
+    };
+    handlers.setRoot(this, m_root, root);
 }
 
 bool ConfigVariantListModel::set_path(QString path)
@@ -68,14 +62,11 @@ void ConfigVariantListModel::refresh()
         setValid(false);
         return;
     }
-    const auto [parentPath, last] = splitLastPathPiece(m_path);
-    const Message *parent = messageAtPath(m_root->message(), parentPath);
+    const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
     if (!parent) {
         setValid(false);
         return;
     }
-    const FieldDescriptor *field =
-        last.isEmpty() ? nullptr : parent->GetDescriptor()->FindFieldByName(last.toStdString());
     if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
         qInfo() << "ConfigVariantListModel must point at a repeated field which is a message type";
         setValid(false);

@@ -167,6 +167,21 @@ PathRelation comparePaths(const QString &test, const QString &reference)
     return PathRelation::Unrelated;
 }
 
+bool isAncestor(PathRelation relation)
+{
+    return relation == PathRelation::AncestorOneLevel || relation == PathRelation::AncestorTwoLevels ||
+           relation == PathRelation::AncestorHigher;
+}
+
+std::pair<Message *, const FieldDescriptor *> fieldAtPath(Message *message, const QString &path)
+{
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(message, parentPath);
+    if (!parent)
+        return {nullptr, nullptr};
+    return {parent, last.isEmpty() ? nullptr : parent->GetDescriptor()->FindFieldByName(last.toStdString())};
+}
+
 QVariant fieldValue(const Message *message, const FieldDescriptor *field)
 {
     if (!message || !field)

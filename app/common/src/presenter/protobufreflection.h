@@ -53,6 +53,16 @@ QString resolveNegativeIndices(google::protobuf::Message *message, const QString
 
 PathRelation comparePaths(const QString &test, const QString &reference);
 
+// Whether the tested path lies above the reference path: a change there may
+// have replaced or freed the messages resolved below it.
+bool isAncestor(PathRelation relation);
+
+// The message holding a path's last piece and the field that piece names; the
+// field is null when the piece names none (an indexed piece names none), both
+// are null when the parent path does not resolve.
+std::pair<google::protobuf::Message *, const google::protobuf::FieldDescriptor *>
+fieldAtPath(google::protobuf::Message *message, const QString &path);
+
 // Values as QVariant, see the value mapping of the configuration editor: a
 // repeated field without index reads as a QVariantList, a message as a
 // QVariantHash made through its JSON form.
