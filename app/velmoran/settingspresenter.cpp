@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QtDebug>
 
+#include <cmath>
+#include <limits>
+
 namespace corvak {
 
 const QString SettingsPresenter::settingsPrefix = QStringLiteral("settings/");
@@ -37,7 +40,9 @@ std::optional<QVariant> convertTo(const QVariant &value, int typeId)
         if (ok)
             return QVariant(i);
         const double d = value.toDouble(&ok);
-        if (ok && d == double(int(d)))
+        // Range first: converting an out-of-range double to int is undefined.
+        if (ok && d >= double(std::numeric_limits<int>::min()) &&
+            d <= double(std::numeric_limits<int>::max()) && d == std::trunc(d))
             return QVariant(int(d));
         return std::nullopt;
     }
@@ -167,6 +172,10 @@ void SettingsPresenter::loadPassword(const QString &name)
     if (result.status == CredentialStore::Status::Found) {
         m_storedPasswords.insert(name, result.value);
         setProperty(qPrintable(name), result.value);
+        // A copy left in the clear (an older store, a move that failed once)
+        // must not stay there beside the kept one.
+        QSettings store;
+        store.remove(settingsPrefix + name);
         return;
     }
     if (result.status == CredentialStore::Status::NotFound)
