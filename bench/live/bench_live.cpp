@@ -1,11 +1,22 @@
 #include "channelfilter.h"
+#include "channelfixture.h"
+#include "channelmanager.h"
+#include "livedatafilter.h"
+#include "livedatalistmodel.h"
+#include "livedatamux.h"
 #include "livedatathrottle.h"
+#include "liveeventlistmodel.h"
+#include "livevaluedispatcher.h"
+#include "realtimechanneldata.h"
+#include "realtimechannelvaluesmodel.h"
+#include "telemetryclient.h"
 #include "telemetrydecoder.h"
 #include "telemetryframes.h"
 
 #include "telemetry.pb.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -160,6 +171,79 @@ void BM_ThrottleLinearReference(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * n * batches);
 }
 
+// A channel database holding the channels of channelId(0 .. count-1) (10 Hz low-pass, km/h, 1 place)
+// next to the small fixture's, loaded into a real registry.
+std::unique_ptr<ChannelManager> registryWith(int count, QTemporaryDir &dir)
+{
+    QString sql = corvak::test::smallChannelDatabaseSql();
+    sql += QStringLiteral("INSERT INTO channels VALUES ");
+    for (int i = 0; i < count; ++i) {
+        const quint32 id = channelId(i);
+        sql += QStringLiteral("(%1, %2, 'Bench %3', 'B%3', 2, 'Bench', 1, 1, 10, 0, 0, 1, 0, 300, 0, 300, 0, "
+                              "'bench_%3', '', 0)%4")
+                   .arg(id)
+                   .arg(id & 0xFFFF)
+                   .arg(i)
+                   .arg(i + 1 < count ? QStringLiteral(",") : QStringLiteral(";"));
+    }
+    const QString path = corvak::test::writeSqlDatabase(dir.filePath("channels.db"), sql);
+    return corvak::test::makeLoadedChannelManager(path, dir.filePath("prefs.db"));
+}
+
+// The whole chain as the start-up wires it, without the data logger: each
+// iteration is one binary message into the telemetry client; every range(1)
+// messages the throttle ticks, as its 25 Hz timer would at that message rate.
+void BM_Chain(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const int tickEvery = int(state.range(1));
+    QTemporaryDir dir;
+    const auto registry = registryWith(n, dir);
+    ChannelManager *cm = registry.get();
+    if (!cm->ready()) {
+        state.SkipWithError("registry not loaded");
+        return;
+    }
+    LiveValueDispatcher dispatcher;
+    LiveDataListModel listModel(cm);
+    LiveEventListModel eventModel(cm);
+    RealtimeChannelData realtime(cm);
+    RealtimeChannelData realtimeRaw(cm);
+    TelemetryClient client;
+    LiveDataFilter filter(cm);
+    LiveDataMux mux;
+    LiveDataThrottle throttle;
+    RealtimeChannelValuesModel valuesModel(&realtime);
+    QObject::connect(&client, &TelemetryClient::liveValuesReceived, &dispatcher,
+                     &LiveValueDispatcher::updateLiveValues);
+    QObject::connect(&dispatcher, &LiveValueDispatcher::liveDataValuesRecieved, &filter,
+                     &LiveDataFilter::inputValues);
+    QObject::connect(&dispatcher, &LiveValueDispatcher::liveEventsRecieved, &eventModel,
+                     &LiveEventListModel::updateEvents);
+    QObject::connect(&filter, &LiveDataFilter::outputValues, &mux, &LiveDataMux::inputValuesPrimary);
+    QObject::connect(&filter, &LiveDataFilter::outputValues, &realtimeRaw,
+                     &RealtimeChannelData::realtimeChannelValuesUpdate);
+    QObject::connect(&mux, &LiveDataMux::outputValues, &throttle, &LiveDataThrottle::inputValues);
+    QObject::connect(&throttle, &LiveDataThrottle::outputValues, &listModel,
+                     &LiveDataListModel::updateValues);
+    QObject::connect(&mux, &LiveDataMux::outputValues, &realtime,
+                     &RealtimeChannelData::realtimeChannelValuesUpdate);
+    QObject::connect(&realtime, &RealtimeChannelData::realtimeChannelValuesChanged, &valuesModel,
+                     &RealtimeChannelValuesModel::updateChannelValues);
+
+    const QList<QByteArray> f = frames(n, state.range(2) != 0);
+    client.onBinaryMessageReceived(f[0]); // first sight of every channel: rows, keys
+    throttle.outputTick();
+    size_t i = 1;
+    for (auto _ : state) {
+        client.onBinaryMessageReceived(f[qsizetype(i % size_t(f.size()))]);
+        if (++i % size_t(tickEvery) == 0)
+            throttle.outputTick();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+    benchmark::DoNotOptimize(listModel.rowCount());
+}
+
 } // namespace
 
 BENCHMARK(BM_ProtobufParseBare)->Arg(10)->Arg(100)->Arg(1000);
@@ -170,13 +254,25 @@ BENCHMARK(BM_ThrottleTick)
     ->ArgsProduct({{10, 100, 1000}, {4, 40}, {0, 1}})
     ->ArgNames({"channels", "batches", "shifting"});
 
+// Ticks as at 1,000,000 values per second (25 ticks a second), plain and LZ4; then the
+// realistic load, 200 channels at 50 Hz: two messages per tick.
+BENCHMARK(BM_Chain)
+    ->ArgNames({"channels", "tickEvery", "lz4"})
+    ->Args({10, 4000, 0})
+    ->Args({100, 400, 0})
+    ->Args({1000, 40, 0})
+    ->Args({10, 4000, 1})
+    ->Args({100, 400, 1})
+    ->Args({1000, 40, 1})
+    ->Args({200, 2, 0})
+    ->Args({200, 2, 1});
 BENCHMARK(BM_ThrottleLinearReference)
     ->ArgsProduct({{10, 100, 1000}, {4, 40}, {0, 1}})
     ->ArgNames({"channels", "batches", "shifting"});
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

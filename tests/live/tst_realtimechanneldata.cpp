@@ -188,6 +188,13 @@ private slots:
         QCOMPARE(keyNotify.size(), 0);
         QCOMPARE(mapValueChanged.size(), 0);
         QCOMPARE(map->keys().size(), 3);
+
+        // A value written from outside (QML) is overwritten by the next batch, even an unchanged one.
+        QVERIFY(map->setProperty("id16777360", 99.0));
+        QCOMPARE(map->value("id16777360"), QVariant(99.0));
+        data.realtimeChannelValuesUpdate(3, values({{driveSpeed, 11.0}}));
+        QCOMPARE(map->value("id16777360"), QVariant(11.0));
+        QCOMPARE(changed.size(), 3);
     }
 };
 

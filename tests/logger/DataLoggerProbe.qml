@@ -14,6 +14,9 @@ Item {
     function placeCursor(time) {
         dataLoggerDataSource.setCursorFromTimeValue(PlotDataSource.INDEX_REALTIME_FIXED_WINDOW, time)
     }
+    function showWindow(start, end) {
+        dataLoggerPresenter.setWindow(start, end)
+    }
     function zoomIn() {
         dataLoggerPresenter.zoom(1)
     }

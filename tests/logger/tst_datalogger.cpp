@@ -311,6 +311,66 @@ private slots:
         QCOMPARE(logger.valueAtTime(2, 1100), 0.0);
     }
 
+    void nearestRowLookupsMatchAPlainScan_data()
+    {
+        QTest::addColumn<QList<uint32_t>>("times");
+        QTest::newRow("rising, with repeats") << QList<uint32_t>{100, 200, 200, 200, 300, 400, 400, 500, 900};
+        QTest::newRow("going back") << QList<uint32_t>{500, 100, 300, 300, 200, 900, 0, 450};
+        QTest::newRow("one row") << QList<uint32_t>{250};
+    }
+    void nearestRowLookupsMatchAPlainScan()
+    {
+        // The lookups against the plain nearest-row scan over every row in use, with
+        // gaps (NaN) in each channel and the search start carried from channel to channel.
+        QFETCH(QList<uint32_t>, times);
+        QByteArray payload;
+        for (qsizetype k = 0; k < times.size(); ++k) {
+            std::vector<std::pair<uint32_t, double>> values;
+            for (uint32_t id = 1; id <= 3; ++id) {
+                if ((k + id) % (id + 1) != 0) // a different pattern of gaps per channel
+                    values.push_back({id, double(k * 10 + id)});
+            }
+            payload += log22fixture::record(times[k], values);
+        }
+        DataLogger logger(m_registry.manager());
+        logger.loadFromLog22(std::make_shared<log22::Log>(log22fixture::file(payload)));
+        const auto content = saved(logger);
+        QCOMPARE(content.timestamps.size(), size_t(times.size()));
+
+        auto plain = [&](size_t column, TimestampMs time, size_t from) {
+            int best = -1;
+            quint64 bestDistance = 0;
+            for (size_t k = from; k < content.timestamps.size(); ++k) {
+                if (std::isnan(content.samples[column][k]))
+                    continue;
+                const TimestampMs s = content.timestamps[k];
+                const quint64 d = quint64(s > time ? s - time : time - s);
+                if (best < 0 || d < bestDistance) {
+                    best = int(k);
+                    bestDistance = d;
+                }
+            }
+            return best;
+        };
+        QSignalSpy historic(&logger, &DataLogger::historicValuesChanged);
+        for (TimestampMs time = -50; time <= 1000; time += 25) {
+            LiveValueList expected;
+            size_t from = 0;
+            for (size_t c = 0; c < 3; ++c) {
+                const int any = plain(c, time, 0);
+                QCOMPARE(logger.valueAtTime(content.channels[qsizetype(c)], time),
+                         any < 0 ? 0.0 : double(content.samples[c][size_t(any)]));
+                const int best = plain(c, time, from);
+                if (best < 0)
+                    continue;
+                from = size_t(std::max(0, best - 5));
+                expected.append({content.channels[qsizetype(c)], QVariant(content.samples[c][size_t(best)])});
+            }
+            logger.valuesAtTime(time);
+            QCOMPARE(historic.takeLast().at(1).value<LiveValueList>(), expected);
+        }
+    }
+
     void valuesAtTime()
     {
         DataLogger logger(m_registry.manager());

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(root->property("lastReason").toInt(), int(PlotDataSource::CursorMoved));
 
         // Zooming from QML: the view and the time per division follow, and so does what the plot pulls.
-        presenter.setWindow(base + 1000, base + 3000);
+        QVERIFY(QMetaObject::invokeMethod(root, "showWindow", Q_ARG(QVariant, double(base + 1000)),
+                                          Q_ARG(QVariant, double(base + 3000))));
         QCOMPARE(root->property("divisionText").toString(), QStringLiteral("200 ms/div"));
         QVERIFY(QMetaObject::invokeMethod(root, "zoomIn"));
         QCOMPARE(root->property("lastReason").toInt(), int(PlotDataSource::ViewChanged));

@@ -4,6 +4,7 @@
 #include "channelmanager.h"
 #include "channelroles.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -408,8 +409,14 @@ private slots:
 
     void generatedDatabaseLoads()
     {
-        auto m = makeLoadedChannelManager(corvak::test::generatedChannelDatabase(), freshPath("prefs.db"));
-        QVERIFY(m->ready());
+        // Queued by name, as start-up does, so that it runs once the event loop runs.
+        auto m = std::make_unique<ChannelManager>(QString(), "en");
+        m->setChannelsDatabaseFilePath(corvak::test::generatedChannelDatabase());
+        m->setPreferencesDatabaseFilePath(freshPath("prefs.db"));
+        QVERIFY(
+            QMetaObject::invokeMethod(m.get(), "loadFixedChannelsFromDatabaseFile", Qt::QueuedConnection));
+        QVERIFY(!m->ready());
+        QTRY_VERIFY(m->ready());
         QVERIFY(m->fixedChannelsAndEvents()->rowCount() > 300);
         QCOMPARE(m->name(0x01000064), QStringLiteral("Engine Speed"));
         QCOMPARE(m->name(0x01020077), QStringLiteral("Lambda 2"));
@@ -441,6 +448,8 @@ private slots:
             QStringLiteral(
                 "Unable to load channels. Please try writing to a device, reading back and then saving."));
         QVERIFY(!m->ready());
+        m->sqlQuery("SELECT 1");
+        QVERIFY(m->sqlError() != QStringLiteral("OK"));
         QVERIFY(!QFileInfo::exists(path));
 
         // Once the file is there, the next load reads it.
@@ -499,9 +508,17 @@ private slots:
         m->sqlQuery("PRAGMA table_info(base)");
         QCOMPARE(m->sqlError(), QStringLiteral("OK"));
 
-        // The registry itself still writes its preferences.
+        // The registry itself still writes its preferences, also while a large result is shown.
         m->setExportEnabled(engineSpeed, true);
         QVERIFY(m->exportEnabled(engineSpeed));
+        m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000) "
+                    "SELECT x, channel_id FROM n, prefs.export_enabled");
+        QCOMPARE(m->queryResult()->rowCount(), 1000);
+        QElapsedTimer writing;
+        writing.start();
+        m->setExportEnabled(driveSpeed, true);
+        QVERIFY(m->exportEnabled(driveSpeed));
+        QVERIFY(writing.elapsed() < 2000); // no wait for a lock held by the debug query
         m->loadFixedChannelsFromDatabaseFile();
         QVERIFY(m->exportEnabled(engineSpeed));
         QCOMPARE(m->enumName(3), QStringLiteral("EngineState"));
@@ -548,6 +565,15 @@ private slots:
                  QFileInfo(corvak::test::generatedChannelDatabase()).size());
         // No temporary file stays behind.
         QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList({"channels.db*"}, QDir::Files).size(), 1);
+
+        // Bytes that are no database leave the current one in place.
+        QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
+        m->loadFixedChannelsFromDatabaseData(QByteArray("<html>not found</html>"));
+        m->loadFixedChannelsFromDatabaseData(QByteArray());
+        QCOMPARE(ready.size(), 0);
+        QCOMPARE(m->name(0x01000065), QStringLiteral("Engine Speed Limit"));
+        QCOMPARE(m->getChannelsDatabaseAsBytes().size(),
+                 QFileInfo(corvak::test::generatedChannelDatabase()).size());
     }
 };
 

@@ -216,6 +216,18 @@ private slots:
         QVERIFY(!target->exportEnabled(engineSpeed));
         QCOMPARE(stored("SELECT count(*) FROM sqlite_master WHERE type = 'table'", otherPrefs), QVariant(4));
 
+        // Bytes that are no database keep the preferences; a stale journal of the old file goes.
+        target->setPreferencesDatabaseFromBytes(bytes);
+        target->setPreferencesDatabaseFromBytes(QByteArray("PK\x03\x04 a zip, not a database"));
+        QCOMPARE(target->units(driveSpeed), QStringLiteral("mph"));
+        QFile journal(otherPrefs + "-journal");
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("stale");
+        journal.close();
+        target->setPreferencesDatabaseFromBytes(QByteArray());
+        QVERIFY(!journal.exists());
+        QCOMPARE(target->units(driveSpeed), QStringLiteral("km/h"));
+
         // Through files named by URL.
         const QUrl file = QUrl::fromLocalFile(m_dir.filePath("exported-prefs.db"));
         source->writePreferencesToFile(file);

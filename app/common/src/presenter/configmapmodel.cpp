@@ -124,12 +124,14 @@ void ConfigMapModel::findKey()
             continue;
         found = true;
         auto *map = new QQmlPropertyMap(this);
+        QVariantHash entries;
         const google::protobuf::Descriptor *type = element.GetDescriptor();
         for (int f = 0; f < type->field_count(); ++f) {
             const FieldDescriptor *field = type->field(f);
             if (!field->is_repeated() && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-                map->insert(QString::fromStdString(field->name()), fieldValue(&element, field));
+                entries.insert(QString::fromStdString(field->name()), fieldValue(&element, field));
         }
+        map->insert(entries);
         if (m_data)
             m_data->deleteLater();
         m_data = map;

@@ -91,11 +91,13 @@ void ConfigModel::setValid(bool valid)
 
 void ConfigModel::fillMap(QQmlPropertyMap *map)
 {
+    // Entries go in at once: one by one, each grows the map's meta-object.
+    QVariantHash entries;
     for (int i = 0; i < m_descriptor->field_count(); ++i) {
         const FieldDescriptor *field = m_descriptor->field(i);
         const QString name = QString::fromStdString(field->name());
         if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-            map->insert(name, fieldValue(m_message, field));
+            entries.insert(name, fieldValue(m_message, field));
         } else if (!field->is_repeated()) {
             google::protobuf::Message *sub = childMessage(m_message, name).first;
             if (!sub)
@@ -104,11 +106,12 @@ void ConfigModel::fillMap(QQmlPropertyMap *map)
             for (int j = 0; j < type->field_count(); ++j) {
                 const FieldDescriptor *subfield = type->field(j);
                 if (!subfield->is_repeated())
-                    map->insert(name + QLatin1Char('_') + QString::fromStdString(subfield->name()),
-                                fieldValue(sub, subfield));
+                    entries.insert(name + QLatin1Char('_') + QString::fromStdString(subfield->name()),
+                                   fieldValue(sub, subfield));
             }
         }
     }
+    map->insert(entries);
 }
 
 void ConfigModel::rebuildData()

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSize>
 
 #include <google/protobuf/descriptor.h>
@@ -250,7 +251,10 @@ void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::C
         qInfo() << (type == Volatile ? "No rt config" : "No config");
         return;
     }
-    if (modifyImpl(root, tag, cmd, path, value, false))
+    // The hooks of this class do nothing: a copy of a whole configuration is
+    // made for them only when a derived presenter may have overridden them.
+    if (modifyImpl(root, tag, cmd, path, value, false) &&
+        metaObject() != &ConfigurationPresenter::staticMetaObject)
         callHook(root, copyOf(root->message()));
 }
 
@@ -341,7 +345,8 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
     }
 
     countIteration(root);
-    emit configChanged(copyOf(root->message()));
+    if (isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
+        emit configChanged(copyOf(root->message()));
     refreshUserChannels();
     refreshUserEnums();
     refreshEnumAssociations();

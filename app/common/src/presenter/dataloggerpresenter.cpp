@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,6 +15,13 @@ namespace {
 TimestampMs toMs(double time)
 {
     return TimestampMs(time);
+}
+
+// Minus the window length as a log clock offset; lengths beyond the integer range are held at its end.
+int windowOffset(double lengthMs)
+{
+    constexpr double limit = std::numeric_limits<int>::max();
+    return std::isnan(lengthMs) ? 0 : int(-std::clamp(lengthMs, -limit, limit));
 }
 
 } // namespace
@@ -319,7 +328,7 @@ void DataLoggerPresenter::updateWindow()
     TimestampMs end;
     if (m_followNewData) {
         start = m_windowStartPinned ? toMs(m_windowStartTimeMs)
-                                    : m_dataLogger->currentTime(int(-m_defaultRealTimeWindowMs));
+                                    : m_dataLogger->currentTime(windowOffset(m_defaultRealTimeWindowMs));
         end = m_windowEndPinned ? toMs(m_windowEndTimeMs) : m_dataLogger->currentTime(0);
     } else {
         start = m_viewStartTime;

@@ -2,6 +2,7 @@
 
 #include "channelmanager.h"
 #include "liveclock.h"
+#include "livevalueassign.h"
 #include "realtimechanneldata.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ void LiveDataListModel::updateValues(qulonglong, QList<std::pair<CorvakId, QVari
     const qsizetype before = entries.size();
     for (const auto &[id, value] : std::as_const(values)) {
         Entry &e = entries[id];
-        e.value = value;
+        assignLiveValue(e.value, value);
         e.arrivalMs = now;
         e.status = int(RealtimeChannelData::ChannelStatus::Active); // just arrived
     }

@@ -28,7 +28,15 @@ signals:
     void channelValuesChanged(QQmlPropertyMap *channelValues);
 
 private:
+    // The key of a channel and the value last put under it: formatted once,
+    // and a value that did not change is not put again.
+    struct Slot
+    {
+        QString key;
+        QVariant last;
+    };
+
     QQmlPropertyMap *map = nullptr;
-    // Formatted keys, so that a value costs no number formatting.
-    QHash<CorvakId, QString> keys;
+    QHash<CorvakId, Slot> slotsById;
+    QHash<QString, CorvakId> idsByKey; // for writes that come from QML
 };

@@ -23,6 +23,7 @@
 namespace {
 
 const QString debugQueryConnection = QStringLiteral("corvak_channel_debug_query");
+constexpr int maxDebugQueryRows = 100000;
 const QString setupFailedMessage =
     QStringLiteral("Unable to load channels. Please try writing to a device, reading back and then saving.");
 
@@ -648,6 +649,11 @@ QMultiHash<uint32_t, int> ChannelManager::fixedRowsById() const
 
 // ---- replacing files, debug query -----------------------------------------------------------------
 
+bool ChannelManager::isSqliteDatabase(const QByteArray &data)
+{
+    return data.startsWith(QByteArrayView("SQLite format 3\0", 16));
+}
+
 bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
 {
     // Written beside the old file and renamed over it: a failed write keeps the old one.
@@ -661,12 +667,19 @@ bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
         file.cancelWriting();
         return false;
     }
+    // A journal left by the old file would be rolled back into the new one and corrupt it.
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
     return true;
 }
 
 void ChannelManager::loadFixedChannelsFromDatabaseData(QByteArray fileData)
 {
     qInfo() << "Loading fixed channels from database";
+    if (!isSqliteDatabase(fileData)) {
+        qInfo() << "Not a channel database, the current one is kept" << fileData.size() << "bytes";
+        return;
+    }
     setReady(false);
     closeDatabase();
     replaceFile(m_channelsDatabaseFilePath, fileData);
@@ -675,6 +688,11 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(QByteArray fileData)
 
 void ChannelManager::loadPreferencesFromDatabaseData(QByteArray fileData)
 {
+    // Empty bytes start afresh; anything else must be a database, or the preferences would be lost.
+    if (!fileData.isEmpty() && !isSqliteDatabase(fileData)) {
+        qInfo() << "Not a preferences database, the current one is kept" << fileData.size() << "bytes";
+        return;
+    }
     closeDatabase();
     replaceFile(m_preferencesDatabaseFilePath, fileData);
     loadFixedChannelsFromDatabaseFile();
@@ -712,10 +730,11 @@ void ChannelManager::readPreferencesFromFile(QUrl filepath)
 void ChannelManager::writePreferencesToFile(QUrl filepath)
 {
     const QByteArray data = getPreferencesDatabaseAsBytes();
-    QFile file(filepath.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(filepath.toLocalFile());
+    if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(data);
+    if (file.write(data) != data.size() || !file.commit())
+        qInfo() << "Failed to write preferences to" << filepath << file.errorString();
 }
 
 void ChannelManager::setChannelsDatabaseFilePath(QString filePath)
@@ -769,6 +788,10 @@ void ChannelManager::sqlQuery(QString query)
         }
     }
     m_queryResult->setQuery(query, QSqlDatabase::database(debugQueryConnection));
+    // Read the whole result now: a half-read statement would hold a read lock that
+    // blocks the registry's own preference writes. Huge results stop at a bound.
+    while (m_queryResult->canFetchMore() && m_queryResult->rowCount() < maxDebugQueryRows)
+        m_queryResult->fetchMore();
     const QSqlError error = m_queryResult->lastError();
     setSqlError(error.isValid() ? error.text() : QStringLiteral("OK"));
 }

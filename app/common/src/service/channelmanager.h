@@ -167,6 +167,7 @@ private:
     void setSqlError(const QString &error);
     void setReady(bool ready);
     bool replaceFile(const QString &path, const QByteArray &data);
+    static bool isSqliteDatabase(const QByteArray &data);
 
     // The view that the channel statements read; empty when the prefix is unsafe.
     QString channelView() const;

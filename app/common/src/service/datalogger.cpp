@@ -13,7 +13,6 @@
 #include <QWriteLocker>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -27,6 +26,12 @@ float toFloat(const QVariant &value)
     bool ok = false;
     const double x = value.toDouble(&ok);
     return ok ? float(x) : 0.0f;
+}
+
+// |a - b| without overflow, whatever the two times are.
+quint64 distance(TimestampMs a, TimestampMs b)
+{
+    return a > b ? quint64(a) - quint64(b) : quint64(b) - quint64(a);
 }
 
 double applied(const std::optional<UnitConversionFactor> &factor, double value)
@@ -113,6 +118,7 @@ void DataLogger::clear()
         m_length = 0;
         m_head = 0;
         m_tail = 0;
+        m_timeDescents = 0;
         std::fill(m_timestamps.begin(), m_timestamps.end(), 0);
         m_data.clear();
         m_dataRaw.clear();
@@ -161,7 +167,81 @@ int DataLogger::rowAt(int position) const
 
 int DataLogger::columnOf(CorvakId id) const
 {
-    return int(m_channelAllocations.indexOf(id));
+    return m_columnIndex.value(id, -1);
+}
+
+void DataLogger::setChannelAllocations(const QList<CorvakId> &channels)
+{
+    m_channelAllocations = channels;
+    m_columnIndex.clear();
+    // Backwards, so a repeated id keeps its first column.
+    for (qsizetype i = channels.size() - 1; i >= 0; --i)
+        m_columnIndex[channels[i]] = int(i);
+}
+
+void DataLogger::appendChannelAllocation(CorvakId id)
+{
+    m_columnIndex.insert(id, int(m_channelAllocations.size()));
+    m_channelAllocations.append(id);
+}
+
+void DataLogger::countDescents()
+{
+    m_timeDescents = 0;
+    for (int p = 1; p < m_length; ++p) {
+        if (m_timestamps[size_t(rowAt(p))] < m_timestamps[size_t(rowAt(p - 1))])
+            ++m_timeDescents;
+    }
+}
+
+int DataLogger::nearestPosition(const std::vector<float> &data, TimestampMs time, int from) const
+{
+    auto timeAt = [this](int p) { return m_timestamps[size_t(rowAt(p))]; };
+    auto valueAt = [&](int p) { return data[size_t(rowAt(p))]; };
+    if (m_timeDescents > 0) {
+        int best = -1;
+        quint64 bestDistance = 0;
+        for (int p = from; p < m_length; ++p) {
+            if (std::isnan(valueAt(p)))
+                continue;
+            const quint64 d = distance(timeAt(p), time);
+            if (best < 0 || d < bestDistance) {
+                best = p;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+    // Times rise with the position: the nearest rows are the last one before time and
+    // the first one at or after it.
+    int lo = from;
+    int hi = m_length;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (timeAt(mid) < time)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    int after = lo;
+    while (after < m_length && std::isnan(valueAt(after)))
+        ++after;
+    int before = lo - 1;
+    while (before >= from && std::isnan(valueAt(before)))
+        --before;
+    if (before >= from) {
+        // Of rows at the same time the oldest wins.
+        const TimestampMs t = timeAt(before);
+        for (int p = before - 1; p >= from && timeAt(p) == t; --p) {
+            if (!std::isnan(valueAt(p)))
+                before = p;
+        }
+    }
+    if (after >= m_length)
+        return before >= from ? before : -1;
+    if (before < from)
+        return after;
+    return distance(timeAt(before), time) <= distance(timeAt(after), time) ? before : after;
 }
 
 double DataLogger::timeConstantOf(CorvakId id) const
@@ -187,7 +267,7 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
 
         // A file may have brought more channels than recording allows.
         if (m_channelAllocations.size() > m_channelLimit)
-            m_channelAllocations.resize(m_channelLimit);
+            setChannelAllocations(m_channelAllocations.first(m_channelLimit));
         QVarLengthArray<int, 64> columns;
         columns.reserve(values.size());
         for (const auto &[id, value] : std::as_const(values)) {
@@ -195,7 +275,7 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
             if (column < 0) {
                 if (m_channelAllocations.size() < m_channelLimit) {
                     column = int(m_channelAllocations.size());
-                    m_channelAllocations.append(id);
+                    appendChannelAllocation(id);
                 } else if (!m_channelLimitLogged) {
                     m_channelLimitLogged = true;
                     qWarning() << "Data log holds its limit of" << m_channelLimit
@@ -213,7 +293,9 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
         }
 
         const int n = int(rows);
-        if (m_length == 0) {
+        const bool first = m_length == 0;
+        const TimestampMs previousNewest = m_timestamps[size_t(m_head)];
+        if (first) {
             m_length = 1;
         } else {
             ++m_head;
@@ -225,6 +307,9 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
                     m_head = 0;
                 if (++m_tail >= n)
                     m_tail = 0;
+                // The oldest row leaves, and with it its step to the next one.
+                if (m_timestamps[size_t(m_tail)] < m_timestamps[size_t(m_head)])
+                    --m_timeDescents;
             }
         }
 
@@ -236,6 +321,8 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
         const TimestampMs stored = t - m_timeOffset;
         m_timestamps[size_t(m_head)] = stored;
         m_lastTimestamp = stored;
+        if (!first && stored < previousNewest)
+            ++m_timeDescents;
         updateRecordedLimits(pending);
 
         const size_t head = size_t(m_head);
@@ -294,15 +381,36 @@ void DataLogger::refreshRange(int column)
     // The rows in use are always rows 0 to m_length - 1 (the ring is full, or its tail
     // is row 0), so the scan runs straight through. NaN fails both comparisons.
     const float *data = m_data[size_t(column)].data();
-    double min = std::numeric_limits<double>::max();
-    double max = std::numeric_limits<double>::lowest();
-    for (int row = 0; row < m_length; ++row) {
-        const double v = data[row];
-        min = v < min ? v : min;
-        max = v > max ? v : max;
+    constexpr int lanes = 8;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float lo[lanes], hi[lanes];
+    std::fill(lo, lo + lanes, inf);
+    std::fill(hi, hi + lanes, -inf);
+    int row = 0;
+    for (; row + lanes <= m_length; row += lanes) {
+        for (int k = 0; k < lanes; ++k) {
+            const float v = data[row + k];
+            lo[k] = v < lo[k] ? v : lo[k];
+            hi[k] = v > hi[k] ? v : hi[k];
+        }
     }
-    if (min > max)
+    for (; row < m_length; ++row) {
+        const float v = data[row];
+        lo[0] = v < lo[0] ? v : lo[0];
+        hi[0] = v > hi[0] ? v : hi[0];
+    }
+    float low = inf;
+    float high = -inf;
+    for (int k = 0; k < lanes; ++k) {
+        low = lo[k] < low ? lo[k] : low;
+        high = hi[k] > high ? hi[k] : high;
+    }
+    if (low > high)
         return; // no value
+    // The scan starts from the largest and the lowest finite double, which an infinite
+    // value never passes.
+    double min = low == inf ? std::numeric_limits<double>::max() : double(low);
+    double max = high == -inf ? std::numeric_limits<double>::lowest() : double(high);
     if (min == max) {
         const double v = min;
         if (v > 0) {
@@ -355,19 +463,8 @@ double DataLogger::valueAtTime(CorvakId id, TimestampMs time) const
     if (column < 0 || size_t(column) >= m_data.size())
         return 0.0;
     const std::vector<float> &data = m_data[size_t(column)];
-    int best = -1;
-    quint64 bestDistance = 0;
-    for (int p = 0; p < m_length; ++p) {
-        const int row = rowAt(p);
-        if (std::isnan(data[size_t(row)]))
-            continue;
-        const quint64 distance = quint64(std::llabs(m_timestamps[size_t(row)] - time));
-        if (best < 0 || distance < bestDistance) {
-            best = row;
-            bestDistance = distance;
-        }
-    }
-    return best < 0 ? 0.0 : applied(conversionOf(id), data[size_t(best)]);
+    const int best = nearestPosition(data, time, 0);
+    return best < 0 ? 0.0 : applied(conversionOf(id), data[size_t(rowAt(best))]);
 }
 
 void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs end, TimestampMs marginMs,
@@ -437,24 +534,15 @@ void DataLogger::valuesAtTime(TimestampMs time)
     LiveValueList values;
     {
         QReadLocker locker(&m_lock);
+        // Each channel's search begins five positions before the row matched for the one before.
         int start = 0;
         for (qsizetype c = 0; c < m_channelAllocations.size() && size_t(c) < m_data.size(); ++c) {
             const std::vector<float> &data = m_data[size_t(c)];
-            int best = -1;
-            quint64 bestDistance = 0;
-            for (int p = start; p < m_length; ++p) {
-                const int row = rowAt(p);
-                if (std::isnan(data[size_t(row)]))
-                    continue;
-                const quint64 distance = quint64(std::llabs(m_timestamps[size_t(row)] - time));
-                if (best < 0 || distance < bestDistance) {
-                    best = row;
-                    bestDistance = distance;
-                    start = std::max(0, p - 5);
-                }
-            }
-            if (best >= 0)
-                values.append({m_channelAllocations[c], QVariant::fromValue(data[size_t(best)])});
+            const int best = nearestPosition(data, time, start);
+            if (best < 0)
+                continue;
+            start = std::max(0, best - 5);
+            values.append({m_channelAllocations[c], QVariant::fromValue(data[size_t(rowAt(best))])});
         }
     }
     emit historicValuesChanged(time, values);
@@ -552,7 +640,7 @@ bool DataLogger::loadFromFile(const QString &path)
         const size_t rows = content.timestamps.size();
         m_timestamps = std::move(content.timestamps);
         m_lastTimestamp = m_timestamps.back();
-        m_channelAllocations = content.channels;
+        setChannelAllocations(content.channels);
         m_dataRaw = std::move(content.samples);
         m_data.assign(m_dataRaw.size(), std::vector<float>());
         for (size_t i = 0; i < m_dataRaw.size(); ++i) {
@@ -576,6 +664,7 @@ bool DataLogger::loadFromFile(const QString &path)
         m_length = int(rows);
         m_head = m_length - 1;
         m_tail = 0;
+        countDescents();
         updateRecordedLimits(pending);
     }
     emitPending(pending);
@@ -629,9 +718,10 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
             return;
         }
 
-        m_channelAllocations.clear();
+        QList<CorvakId> channels;
         for (uint32_t id : ids)
-            m_channelAllocations.append(CorvakId(id));
+            channels.append(CorvakId(id));
+        setChannelAllocations(channels);
         const size_t channelCount = ids.size();
         m_data.assign(channelCount, std::vector<float>());
         m_dataRaw.assign(channelCount, std::vector<float>());
@@ -672,6 +762,7 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
         m_length = int(m_timestamps.size());
         m_head = m_length - 1;
         m_tail = 0;
+        countDescents();
         m_lastTimestamp = m_timestamps.back();
         updateRecordedLimits(pending);
     }

@@ -106,6 +106,13 @@ private:
     void updateRecordedLimits(PendingSignals &pending);
     int rowAt(int position) const;
     int columnOf(CorvakId id) const;
+    void setChannelAllocations(const QList<CorvakId> &channels);
+    void appendChannelAllocation(CorvakId id);
+    // The position (from the oldest) of the row nearest to time, at or after `from`, whose
+    // filtered value is not NaN; of equal distances the older row. -1 when none.
+    int nearestPosition(const std::vector<float> &data, TimestampMs time, int from) const;
+    void noteAppendedTime(TimestampMs previousNewest, TimestampMs stored);
+    void countDescents();
     double timeConstantOf(CorvakId id) const;
     std::optional<UnitConversionFactor> conversionOf(CorvakId id) const;
     void updateRange(CorvakId id, double lo, double hi);
@@ -122,6 +129,7 @@ private:
     qint64 m_timeOffset = 0;
     bool m_rebasePending = false;
     QList<CorvakId> m_channelAllocations;
+    QHash<CorvakId, int> m_columnIndex; // first column of each allocated channel
     std::vector<std::vector<float>> m_data;
     std::vector<std::vector<float>> m_dataRaw;
     std::vector<TimestampMs> m_timestamps;
@@ -131,6 +139,8 @@ private:
     int m_length = 0;
     int m_head = 0;
     int m_tail = 0;
+    // Adjacent rows (by position) whose time goes back; 0 lets the time lookups bisect.
+    int m_timeDescents = 0;
     bool m_loadedFromFile = false;
     LiveClock *m_clock = nullptr;
     qint64 m_lastRowClockMs = 0;

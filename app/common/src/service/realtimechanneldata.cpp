@@ -2,6 +2,7 @@
 
 #include "channelmanager.h"
 #include "liveclock.h"
+#include "livevalueassign.h"
 
 RealtimeChannelData::RealtimeChannelData(ChannelManager *channelManager, QObject *parent)
     : QObject(parent), statusTimer(new QTimer(this)), m_channelManager(channelManager),
@@ -53,7 +54,7 @@ void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimest
         } else {
             old = it->status;
         }
-        it->value = value;
+        assignLiveValue(it->value, value);
         it->arrivalMs = now;
         it->status = ChannelStatus::Active; // age 0 is active, never-stale or not
         changed |= old != ChannelStatus::Active;
