@@ -50,7 +50,7 @@ std::optional<QVariant> convertTo(const QVariant &value, int typeId)
         if (value.typeId() == QMetaType::Bool)
             return std::nullopt;
         const double d = value.toDouble(&ok);
-        return ok ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
+        return ok && std::isfinite(d) ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
     }
     case QMetaType::Bool: {
         if (value.typeId() == QMetaType::Bool)
@@ -613,7 +613,9 @@ bool SettingsPresenter::set_liveDrawerClosed(bool liveDrawerClosed)
 
 bool SettingsPresenter::set_liveDrawerWidth(double liveDrawerWidth)
 {
-    if (m_liveDrawerWidth == liveDrawerWidth)
+    // A size that is no number (NaN compares unequal to itself) would be
+    // "changed" and saved on every assignment.
+    if (m_liveDrawerWidth == liveDrawerWidth || !std::isfinite(liveDrawerWidth))
         return false;
     m_liveDrawerWidth = liveDrawerWidth;
     emit liveDrawerWidthChanged(m_liveDrawerWidth);
@@ -622,7 +624,9 @@ bool SettingsPresenter::set_liveDrawerWidth(double liveDrawerWidth)
 
 bool SettingsPresenter::set_liveValuesListHeight(double liveValuesListHeight)
 {
-    if (m_liveValuesListHeight == liveValuesListHeight)
+    // A size that is no number (NaN compares unequal to itself) would be
+    // "changed" and saved on every assignment.
+    if (m_liveValuesListHeight == liveValuesListHeight || !std::isfinite(liveValuesListHeight))
         return false;
     m_liveValuesListHeight = liveValuesListHeight;
     emit liveValuesListHeightChanged(m_liveValuesListHeight);

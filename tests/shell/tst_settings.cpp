@@ -162,6 +162,12 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toInt(), 2);
         QCOMPARE(any.count(), 1);
+
+        // A size that is no number is refused, not saved again and again.
+        QVERIFY(!settings.set_liveDrawerWidth(qQNaN()));
+        QVERIFY(!settings.set_liveValuesListHeight(qInf()));
+        QCOMPARE(settings.liveDrawerWidth(), 320.0);
+        QCOMPARE(any.count(), 1);
     }
 
     void storedValuesConvertOrAreIgnored()
@@ -174,6 +180,7 @@ private slots:
         store.setValue("settings/liveValuesListHeight", "150.25");
         store.setValue("settings/voicePttKeyCode", "1e12");
         store.setValue("settings/currentGridViewIndex", "2.0");
+        store.setValue("settings/liveDrawerWidth", "nan");
         store.sync();
         InMemoryCredentialStore credentials;
         SettingsPresenter settings(&credentials);
@@ -184,6 +191,7 @@ private slots:
         QCOMPARE(settings.liveValuesListHeight(), 150.25);
         QCOMPARE(settings.voicePttKeyCode(), int(Qt::Key_F1));
         QCOMPARE(settings.currentGridViewIndex(), 2);
+        QCOMPARE(settings.liveDrawerWidth(), 320.0);
     }
 
     void customValues()
