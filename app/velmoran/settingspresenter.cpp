@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QtDebug>
 
+#include <cmath>
+#include <limits>
+
 namespace corvak {
 
 const QString SettingsPresenter::settingsPrefix = QStringLiteral("settings/");
@@ -37,7 +40,9 @@ std::optional<QVariant> convertTo(const QVariant &value, int typeId)
         if (ok)
             return QVariant(i);
         const double d = value.toDouble(&ok);
-        if (ok && d == double(int(d)))
+        // Range first: converting an out-of-range double to int is undefined.
+        if (ok && d >= double(std::numeric_limits<int>::min()) &&
+            d <= double(std::numeric_limits<int>::max()) && d == std::trunc(d))
             return QVariant(int(d));
         return std::nullopt;
     }
@@ -45,7 +50,7 @@ std::optional<QVariant> convertTo(const QVariant &value, int typeId)
         if (value.typeId() == QMetaType::Bool)
             return std::nullopt;
         const double d = value.toDouble(&ok);
-        return ok ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
+        return ok && std::isfinite(d) ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
     }
     case QMetaType::Bool: {
         if (value.typeId() == QMetaType::Bool)
@@ -167,6 +172,10 @@ void SettingsPresenter::loadPassword(const QString &name)
     if (result.status == CredentialStore::Status::Found) {
         m_storedPasswords.insert(name, result.value);
         setProperty(qPrintable(name), result.value);
+        // A copy left in the clear (an older store, a move that failed once)
+        // must not stay there beside the kept one.
+        QSettings store;
+        store.remove(settingsPrefix + name);
         return;
     }
     if (result.status == CredentialStore::Status::NotFound)
@@ -604,7 +613,9 @@ bool SettingsPresenter::set_liveDrawerClosed(bool liveDrawerClosed)
 
 bool SettingsPresenter::set_liveDrawerWidth(double liveDrawerWidth)
 {
-    if (m_liveDrawerWidth == liveDrawerWidth)
+    // A size that is no number (NaN compares unequal to itself) would be
+    // "changed" and saved on every assignment.
+    if (m_liveDrawerWidth == liveDrawerWidth || !std::isfinite(liveDrawerWidth))
         return false;
     m_liveDrawerWidth = liveDrawerWidth;
     emit liveDrawerWidthChanged(m_liveDrawerWidth);
@@ -613,7 +624,9 @@ bool SettingsPresenter::set_liveDrawerWidth(double liveDrawerWidth)
 
 bool SettingsPresenter::set_liveValuesListHeight(double liveValuesListHeight)
 {
-    if (m_liveValuesListHeight == liveValuesListHeight)
+    // A size that is no number (NaN compares unequal to itself) would be
+    // "changed" and saved on every assignment.
+    if (m_liveValuesListHeight == liveValuesListHeight || !std::isfinite(liveValuesListHeight))
         return false;
     m_liveValuesListHeight = liveValuesListHeight;
     emit liveValuesListHeightChanged(m_liveValuesListHeight);

@@ -162,6 +162,12 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toInt(), 2);
         QCOMPARE(any.count(), 1);
+
+        // A size that is no number is refused, not saved again and again.
+        QVERIFY(!settings.set_liveDrawerWidth(qQNaN()));
+        QVERIFY(!settings.set_liveValuesListHeight(qInf()));
+        QCOMPARE(settings.liveDrawerWidth(), 320.0);
+        QCOMPARE(any.count(), 1);
     }
 
     void storedValuesConvertOrAreIgnored()
@@ -172,6 +178,9 @@ private slots:
         store.setValue("settings/useSSL", "true");
         store.setValue("settings/voiceUseSSL", "maybe");
         store.setValue("settings/liveValuesListHeight", "150.25");
+        store.setValue("settings/voicePttKeyCode", "1e12");
+        store.setValue("settings/currentGridViewIndex", "2.0");
+        store.setValue("settings/liveDrawerWidth", "nan");
         store.sync();
         InMemoryCredentialStore credentials;
         SettingsPresenter settings(&credentials);
@@ -180,6 +189,9 @@ private slots:
         QCOMPARE(settings.useSSL(), true);
         QCOMPARE(settings.voiceUseSSL(), true);
         QCOMPARE(settings.liveValuesListHeight(), 150.25);
+        QCOMPARE(settings.voicePttKeyCode(), int(Qt::Key_F1));
+        QCOMPARE(settings.currentGridViewIndex(), 2);
+        QCOMPARE(settings.liveDrawerWidth(), 320.0);
     }
 
     void customValues()
@@ -343,6 +355,19 @@ private slots:
         QCOMPARE(settings.voicePassword(), "from before");
         QCOMPARE(credentials.entries().value("voicePassword"), "from before");
         QVERIFY(!QSettings().contains("settings/voicePassword"));
+    }
+
+    // The credential store holds the password already: it wins, and the copy
+    // in the clear is removed rather than left beside it.
+    void plainCopyBesideAKeptPasswordIsRemoved()
+    {
+        QSettings().setValue("settings/textPassword", "stale copy");
+        InMemoryCredentialStore credentials;
+        credentials.write("textPassword", "kept", nullptr);
+        SettingsPresenter settings(&credentials);
+        QCOMPARE(settings.textPassword(), "kept");
+        QCOMPARE(credentials.entries().value("textPassword"), "kept");
+        QVERIFY(!QSettings().contains("settings/textPassword"));
     }
 
     // A store that refuses: the failure is logged, no password is written in

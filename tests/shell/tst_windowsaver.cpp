@@ -59,6 +59,10 @@ private slots:
         QTest::newRow("not numbers") << QVariantMap{{"x", "left"}, {"width", "wide"}} << QRect(0, 0, 500, 400)
                                      << 0;
         QTest::newRow("minimised") << QVariantMap{{"state", 1}} << QRect(0, 0, 500, 400) << 1;
+        QTest::newRow("no size") << QVariantMap{{"width", -50}, {"height", 0}} << QRect(0, 0, 500, 400) << 0;
+        QTest::newRow("below the minimum")
+            << QVariantMap{{"width", 50}, {"height", 20}} << QRect(0, 0, 200, 100) << 0;
+        QTest::newRow("unknown state bits") << QVariantMap{{"state", 8 | 2}} << QRect(0, 0, 500, 400) << 2;
     }
 
     void restore()
@@ -68,7 +72,9 @@ private slots:
         QFETCH(int, state);
         store(values);
         QWindow window;
+        window.setMinimumSize(QSize(200, 100));
         window.setGeometry(30, 40, 500, 400);
+        QTest::failOnWarning(QRegularExpression("."));
         restoreWindowGeometry(&window, QStringLiteral("window0"));
         QCOMPARE(window.geometry(), geometry);
         QCOMPARE(int(window.windowStates()), state);

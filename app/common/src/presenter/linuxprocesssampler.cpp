@@ -16,7 +16,9 @@ ProcessSampler::Times LinuxProcessSampler::times()
 {
     Times times;
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    // Only intervals are taken from it: a monotonic clock keeps a clock
+    // adjustment from showing as a burst or a gap of CPU load.
+    clock_gettime(CLOCK_MONOTONIC, &now);
     times.wallClock = quint64(now.tv_sec) * 10000000u + quint64(now.tv_nsec) / 100u;
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) == 0) {

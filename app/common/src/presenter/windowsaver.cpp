@@ -58,12 +58,16 @@ void restoreWindowGeometry(QWindow *window, const QString &group)
     if (desktop.contains(QPoint(x, y)))
         window->setPosition(x, y);
 
+    // A size that is no size (a damaged store) leaves the factory's size; a
+    // real one is cut to the desktop and kept at least at the window's minimum,
+    // which the platform does not enforce on an unmapped window.
     const int width = readInt("width", &ok);
-    if (ok)
-        window->setWidth(qMin(width, desktop.width()));
+    if (ok && width > 0)
+        window->setWidth(qMax(window->minimumWidth(), qMin(width, desktop.width())));
     const int height = readInt("height", &ok);
-    if (ok)
-        window->setHeight(qMin(height, desktop.height()));
+    if (ok && height > 0)
+        window->setHeight(qMax(window->minimumHeight(), qMin(height, desktop.height())));
 
-    window->setWindowStates(Qt::WindowStates(readInt("state", &ok)));
+    const Qt::WindowStates known = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    window->setWindowStates(Qt::WindowStates(readInt("state", &ok)) & known);
 }
