@@ -42,8 +42,7 @@ class TestLiveChain : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = corvak::test::makeSmallChannelManager();
         QVERIFY(registry && registry->ready());
     }
 

@@ -27,8 +27,7 @@ class TestRealtimeChannelData : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = corvak::test::makeSmallChannelManager();
         QVERIFY(registry && registry->ready());
         QVERIFY(registry->neverStale(CorvakId(gear)));
     }
