@@ -1,9 +1,9 @@
 #include "accesslevelfilter.h"
 #include "accesspresenter.h"
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
 #include "livedatalistmodel.h"
+#include "liveregistry.h"
 #include "manualclock.h"
 #include "testenvironment.h"
 
@@ -33,7 +33,7 @@ class TestLiveDataListModel : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeSmallChannelManager();
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
     }
 

@@ -1,7 +1,7 @@
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
 #include "liveeventlistmodel.h"
+#include "liveregistry.h"
 #include "manualclock.h"
 #include "testenvironment.h"
 
@@ -50,7 +50,7 @@ class TestLiveEventListModel : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeSmallChannelManager();
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
     }
 

@@ -1,7 +1,6 @@
 #include "channelfixture.h"
 
 #include "channelmanager.h"
-#include "testenvironment.h"
 
 #include <QDebug>
 #include <QDir>
@@ -91,11 +90,6 @@ std::unique_ptr<ChannelManager> makeLoadedChannelManager(const QString &channels
                                       : preferencesDatabase);
     manager->loadFixedChannelsFromDatabaseFile();
     return manager;
-}
-
-std::unique_ptr<ChannelManager> makeSmallChannelManager()
-{
-    return makeLoadedChannelManager(writeSmallChannelDatabase(isolatedRoot() + "/db/channels.db"));
 }
 
 } // namespace corvak::test

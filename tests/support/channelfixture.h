@@ -36,8 +36,4 @@ QString generatedChannelDatabase();
 std::unique_ptr<ChannelManager> makeLoadedChannelManager(const QString &channelsDatabase,
                                                          const QString &preferencesDatabase = QString());
 
-// A registry loaded from the small channel database, written under the test's
-// isolated root ("db/channels.db"). Check ready().
-std::unique_ptr<ChannelManager> makeSmallChannelManager();
-
 } // namespace corvak::test
