@@ -903,19 +903,14 @@ void ChannelManager::clearDecimalPlacesOverride(uint32_t baseId)
 
 void ChannelManager::refreshDecimalPlacesOverrides()
 {
-    const QString view = channelView();
     QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    const QString statement =
-        QStringLiteral(
-            "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset dec_places_offset "
-            "from %1 LEFT JOIN prefs.decimal_places_override on %1.base_id = "
-            "prefs.decimal_places_override.channel_base_id")
-            .replace(QStringLiteral("%1"), view);
-    if (view.isEmpty() || !query.exec(statement)) {
-        qInfo() << query.lastError();
+    if (!selectFromChannelView(
+            query,
+            QStringLiteral(
+                "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset dec_places_offset "
+                "from %1 LEFT JOIN prefs.decimal_places_override on %1.base_id = "
+                "prefs.decimal_places_override.channel_base_id")))
         return;
-    }
     applyOverrides(
         query,
         [&](ChannelInfo &c) {
@@ -955,19 +950,14 @@ void ChannelManager::resetAllLowpassFilters()
 
 void ChannelManager::refreshLowpassOverrides()
 {
-    const QString view = channelView();
     QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    const QString statement =
-        QStringLiteral("SELECT %1.qualified_id, prefs.lowpass_filter_override.lowpass_frequency_hz "
-                       "lowpass_frequency_override_hz from %1 LEFT JOIN "
-                       "prefs.lowpass_filter_override on %1.base_id = "
-                       "prefs.lowpass_filter_override.channel_base_id")
-            .replace(QStringLiteral("%1"), view);
-    if (view.isEmpty() || !query.exec(statement)) {
-        qInfo() << query.lastError();
+    if (!selectFromChannelView(
+            query,
+            QStringLiteral("SELECT %1.qualified_id, prefs.lowpass_filter_override.lowpass_frequency_hz "
+                           "lowpass_frequency_override_hz from %1 LEFT JOIN "
+                           "prefs.lowpass_filter_override on %1.base_id = "
+                           "prefs.lowpass_filter_override.channel_base_id")))
         return;
-    }
     applyOverrides(
         query,
         [&](ChannelInfo &c) {
@@ -981,6 +971,17 @@ void ChannelManager::refreshLowpassOverrides()
             return changed;
         },
         &ChannelManager::channelLowpassFilterChanged);
+}
+
+bool ChannelManager::selectFromChannelView(QSqlQuery &query, QString statement) const
+{
+    const QString view = channelView();
+    query.setForwardOnly(true);
+    if (view.isEmpty() || !query.exec(statement.replace(QStringLiteral("%1"), view))) {
+        qInfo() << query.lastError();
+        return false;
+    }
+    return true;
 }
 
 void ChannelManager::applyOverrides(QSqlQuery &query, const std::function<bool(ChannelInfo &)> &update,

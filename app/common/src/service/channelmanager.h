@@ -165,6 +165,9 @@ private:
     void storeUnitsOverride(uint32_t baseId, const QString &unitName);
     void refreshDecimalPlacesOverrides();
     void refreshLowpassOverrides();
+    // Runs a select over the channel view ("%1" in statement); false, with the
+    // error logged, when there is no view or the statement fails.
+    bool selectFromChannelView(QSqlQuery &query, QString statement) const;
     // Takes the override of each record of query (column 0 the channel's
     // qualified id) into that channel's fixed rows through update, which tells
     // whether a row changed. Views hear of every row, listeners of a changed
