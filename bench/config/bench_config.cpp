@@ -41,6 +41,18 @@ std::shared_ptr<api::VelmoranClientConfig> fullConfig()
     return config;
 }
 
+// Every 256 edits, outside the timing, the undo history and the property maps
+// that edits replaced are let go: they would otherwise grow with the run.
+void trimEvery256(benchmark::State &state, ConfigurationPresenter &presenter, qint64 edits)
+{
+    if (edits % 256 != 0)
+        return;
+    state.PauseTiming();
+    presenter.clearUndoStack();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
 // The models a window showing one grid view would have: the lists of groups,
 // views and components and one message model per cell; resets and rebuilds are
 // counted to show that edits leave untouched models alone.
@@ -93,12 +105,7 @@ void editByPath(benchmark::State &state, bool writeFile)
     uint value = 1000;
     for (auto _ : state) {
         presenter.modify(ConfigurationCommand::Edit, path, ++value, ConfigurationPresenter::Client);
-        if (value % 256 == 0) {
-            state.PauseTiming();
-            presenter.clearUndoStack();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            state.ResumeTiming();
-        }
+        trimEvery256(state, presenter, value);
     }
     state.counters["model resets"] = window.resets;
     state.counters["map rebuilds"] = window.rebuilds;
@@ -129,12 +136,7 @@ void BM_EditOnScreen(benchmark::State &state)
     for (auto _ : state) {
         presenter.modify(ConfigurationCommand::Edit, path, QString::number(++value),
                          ConfigurationPresenter::Client);
-        if (value % 256 == 0) {
-            state.PauseTiming();
-            presenter.clearUndoStack();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            state.ResumeTiming();
-        }
+        trimEvery256(state, presenter, value);
     }
     state.counters["model resets"] = window.resets;
     state.counters["map rebuilds per edit"] = double(window.rebuilds) / double(value);

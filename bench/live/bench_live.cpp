@@ -109,13 +109,10 @@ void BM_ChannelFilter(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
 }
 
-// One tick over pending batches that all carry the same channels (telemetry's usual case)
-// or, with range(2) set, batches of shifting channel sets.
-void BM_ThrottleTick(benchmark::State &state)
+// batches of n channels each: the same channels in every batch or, shifting,
+// half of them new in each batch.
+QList<LiveValueList> throttleInput(int n, int batches, bool shifting)
 {
-    const int n = int(state.range(0));
-    const int batches = int(state.range(1));
-    const bool shifting = state.range(2) != 0;
     QList<LiveValueList> input;
     for (int b = 0; b < batches; ++b) {
         LiveValueList l;
@@ -123,6 +120,16 @@ void BM_ThrottleTick(benchmark::State &state)
             l.append({CorvakId(channelId(shifting ? (i + b * n / 2) : i)), QVariant(double(i))});
         input.append(l);
     }
+    return input;
+}
+
+// One tick over pending batches that all carry the same channels (telemetry's usual case)
+// or, with range(2) set, batches of shifting channel sets.
+void BM_ThrottleTick(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const int batches = int(state.range(1));
+    const QList<LiveValueList> input = throttleInput(n, batches, state.range(2) != 0);
     LiveDataThrottle throttle;
     qsizetype emitted = 0;
     QObject::connect(&throttle, &LiveDataThrottle::outputValues,
@@ -141,14 +148,7 @@ void BM_ThrottleLinearReference(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const int batches = int(state.range(1));
-    const bool shifting = state.range(2) != 0;
-    QList<LiveValueList> input;
-    for (int b = 0; b < batches; ++b) {
-        LiveValueList l;
-        for (int i = 0; i < n; ++i)
-            l.append({CorvakId(channelId(shifting ? (i + b * n / 2) : i)), QVariant(double(i))});
-        input.append(l);
-    }
+    const QList<LiveValueList> input = throttleInput(n, batches, state.range(2) != 0);
     qsizetype emitted = 0;
     for (auto _ : state) {
         LiveValueList output = input.last();

@@ -1,5 +1,4 @@
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
 #include "datalogger.h"
 #include "livedatafilter.h"
@@ -7,6 +6,7 @@
 #include "livedatamux.h"
 #include "livedatathrottle.h"
 #include "liveeventlistmodel.h"
+#include "liveregistry.h"
 #include "livevaluedispatcher.h"
 #include "manualclock.h"
 #include "realtimechanneldata.h"
@@ -42,8 +42,7 @@ class TestLiveChain : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
     }
 

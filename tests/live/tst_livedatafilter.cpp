@@ -1,7 +1,7 @@
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
 #include "livedatafilter.h"
+#include "liveregistry.h"
 #include "manualclock.h"
 #include "testenvironment.h"
 
@@ -24,8 +24,7 @@ class TestLiveDataFilter : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
         QVERIFY(std::fabs(registry->lowpassTimeConstant(CorvakId(coolant)) - 1.0 / (2 * M_PI)) < 1e-9);
     }

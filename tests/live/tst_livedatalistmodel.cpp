@@ -1,9 +1,9 @@
 #include "accesslevelfilter.h"
 #include "accesspresenter.h"
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
 #include "livedatalistmodel.h"
+#include "liveregistry.h"
 #include "manualclock.h"
 #include "testenvironment.h"
 
@@ -33,8 +33,7 @@ class TestLiveDataListModel : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
     }
 

@@ -1,7 +1,7 @@
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
 #include "liveeventlistmodel.h"
+#include "liveregistry.h"
 #include "manualclock.h"
 #include "testenvironment.h"
 
@@ -50,8 +50,7 @@ class TestLiveEventListModel : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
     }
 

@@ -1,6 +1,6 @@
 #include "batchrecorder.h"
-#include "channelfixture.h"
 #include "channelmanager.h"
+#include "liveregistry.h"
 #include "manualclock.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
@@ -27,8 +27,7 @@ class TestRealtimeChannelData : public QObject
 private slots:
     void initTestCase()
     {
-        registry = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(corvak::test::isolatedRoot() + "/db/channels.db"));
+        registry = makeLiveRegistry();
         QVERIFY(registry && registry->ready());
         QVERIFY(registry->neverStale(CorvakId(gear)));
     }

@@ -1,5 +1,6 @@
 #include "datalogger.h"
 #include "log22fixture.h"
+#include "manualclock.h"
 #include "recordedlogreader.h"
 #include "recordedlogwriter.h"
 #include "registryfixture.h"
@@ -12,14 +13,6 @@
 #include <limits>
 
 namespace {
-
-class ManualClock : public LiveClock
-{
-public:
-    qint64 now = 0;
-    qint64 monotonicMs() const override { return now; }
-    qint64 epochMs() const override { return now; }
-};
 
 LiveValueList batch(std::initializer_list<std::pair<CorvakId::Raw, QVariant>> values)
 {
@@ -185,14 +178,14 @@ private slots:
 
     void pauseRebasesTheTimeAxis()
     {
-        ManualClock clock;
+        ManualClock clock(0, 0);
         DataLogger logger(m_registry.manager());
         logger.setClock(&clock);
         QSignalSpy resumed(&logger, &DataLogger::resumeTimeChanged);
         logger.logValues(1000, batch({{1, 1.0}}));
         logger.logValues(1100, batch({{1, 1.0}}));
         logger.set_recordNewData(false);
-        clock.now = 5000; // paused for a while: currentTime keeps advancing from the newest row
+        clock.setNow(5000); // paused for a while: currentTime keeps advancing from the newest row
         QCOMPARE(logger.currentTime(0), 1100 + 5000);
         logger.set_recordNewData(true);
         QCOMPARE(resumed.size(), 1);
@@ -609,7 +602,7 @@ private slots:
         connect(&logger, &DataLogger::historicValuesChanged, &logger, queryOn("historic"));
         connect(&logger, &DataLogger::newValuesLogged, &logger, queryOn("logged"));
         connect(&logger, &DataLogger::fileError, &logger, queryOn("error"));
-        ManualClock clock;
+        ManualClock clock(0, 0);
         logger.setClock(&clock);
 
         logger.logValues(10, batch({{1, 1.0}}));
@@ -619,7 +612,7 @@ private slots:
         QVERIFY(logger.saveToFile(path("signals.dlf")));
         QVERIFY(logger.loadFromFile(path("signals.dlf")));
         logger.clear();
-        clock.now = 30;
+        clock.setNow(30);
         logger.set_recordNewData(true);
         QVERIFY(!logger.loadFromFile(path("absent.dlf")));
         logger.loadFromLog22(

@@ -1,5 +1,6 @@
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
+#include "manualclock.h"
 #include "registryfixture.h"
 #include "testenvironment.h"
 
@@ -7,14 +8,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class ManualClock : public LiveClock
-{
-public:
-    qint64 now = 0;
-    qint64 monotonicMs() const override { return now; }
-    qint64 epochMs() const override { return now; }
-};
 
 LiveValueList one(CorvakId::Raw id, double v)
 {
@@ -37,7 +30,7 @@ class TestDataLoggerPresenter : public QObject
 
     QTemporaryDir m_dir;
     RegistryFixture m_registry;
-    ManualClock m_clock;
+    ManualClock m_clock{0, 0};
     std::unique_ptr<DataLogger> m_logger;
     std::unique_ptr<DataLoggerPresenter> m_presenter;
 
@@ -45,7 +38,7 @@ class TestDataLoggerPresenter : public QObject
     void record(TimestampMs from, TimestampMs to)
     {
         for (TimestampMs t = from; t <= to; t += 100) {
-            m_clock.now = t;
+            m_clock.setNow(t);
             m_logger->logValues(qulonglong(t), one(1, double(t) / 100));
         }
         QCoreApplication::processEvents();
@@ -64,7 +57,7 @@ class TestDataLoggerPresenter : public QObject
 private slots:
     void init()
     {
-        m_clock.now = 0;
+        m_clock.setNow(0);
         m_logger = std::make_unique<DataLogger>(m_registry.manager());
         m_logger->setClock(&m_clock);
         m_presenter = std::make_unique<DataLoggerPresenter>(m_logger.get(), m_registry.manager());
@@ -288,7 +281,7 @@ private slots:
     void pinnedWindows()
     {
         record(0, 20000);
-        m_clock.now = 20500;
+        m_clock.setNow(20500);
         p().pinWindowStartToNow();
         QCOMPARE(p().windowStartTimeMs(), 20500.0);
         QCOMPARE(p().windowTotalTimeMs(), 0.0);
@@ -299,7 +292,7 @@ private slots:
         record(20600, 23000);
         QCOMPARE(p().windowStartTimeMs(), 20500.0); // the start stays, the end follows
         QCOMPARE(p().windowEndTimeMs(), 23000.0);
-        m_clock.now = 23050;
+        m_clock.setNow(23050);
         p().pinWindowEndToNow();
         record(23100, 24000);
         QCOMPARE(p().windowEndTimeMs(), 23050.0);

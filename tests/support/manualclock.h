@@ -21,6 +21,8 @@ public:
         epoch += ms;
     }
     void setEpochMs(qint64 ms) { epoch = ms; }
+    // Sets both clocks to ms.
+    void setNow(qint64 ms) { mono = epoch = ms; }
 
 private:
     qint64 mono;

@@ -215,16 +215,28 @@ bool ConfigListModel::movesOwnElement(const QString &listPath, int first) const
     return !ok || element >= first;
 }
 
-void ConfigListModel::rootBeginInsertRows(QString path, int first, int last)
+bool ConfigListModel::beginsOwnRowChange(const QString &path, int first)
 {
     if (!m_valid || !namesList(path) || m_inserting || m_removing)
-        return;
+        return false;
     const PathRelation relation = m_root->relationOf(path, m_path);
-    if (isAncestor(relation)) {
+    if (isAncestor(relation))
         m_ancestorMoved = movesOwnElement(path, first);
-        return;
-    }
-    if (relation != PathRelation::Same)
+    return relation == PathRelation::Same;
+}
+
+void ConfigListModel::announceRowPaths()
+{
+    // Rows behind an inserted or removed one now have other paths.
+    const int n = rowCount();
+    if (n > 0)
+        notifyDataChanged(index(0), index(n - 1), {PathRole});
+    publishLength();
+}
+
+void ConfigListModel::rootBeginInsertRows(QString path, int first, int last)
+{
+    if (!beginsOwnRowChange(path, first))
         return;
     m_inserting = true;
     beginInsertRows(QModelIndex(), first, last);
@@ -232,14 +244,7 @@ void ConfigListModel::rootBeginInsertRows(QString path, int first, int last)
 
 void ConfigListModel::rootBeginRemoveRows(QString path, int first, int last)
 {
-    if (!m_valid || !namesList(path) || m_inserting || m_removing)
-        return;
-    const PathRelation relation = m_root->relationOf(path, m_path);
-    if (isAncestor(relation)) {
-        m_ancestorMoved = movesOwnElement(path, first);
-        return;
-    }
-    if (relation != PathRelation::Same)
+    if (!beginsOwnRowChange(path, first))
         return;
     m_removing = true;
     beginRemoveRows(QModelIndex(), first, last);
@@ -262,10 +267,7 @@ void ConfigListModel::rootEndInsertRows(QString path)
     if (m_inserting) {
         m_inserting = false;
         endInsertRows();
-        const int n = rowCount();
-        if (n > 0)
-            notifyDataChanged(index(0), index(n - 1), {PathRole});
-        publishLength();
+        announceRowPaths();
         return;
     }
     ancestorRowsChanged(path);
@@ -276,10 +278,7 @@ void ConfigListModel::rootEndRemoveRows(QString path)
     if (m_removing) {
         m_removing = false;
         endRemoveRows();
-        const int n = rowCount();
-        if (n > 0)
-            notifyDataChanged(index(0), index(n - 1), {PathRole});
-        publishLength();
+        announceRowPaths();
         return;
     }
     ancestorRowsChanged(path);

@@ -73,6 +73,9 @@ private:
     void setValid(bool valid);
     QVariant elementField(int row, const QString &name, bool splitSubfields) const;
     bool movesOwnElement(const QString &listPath, int first) const;
+    // Whether a row change the root begins at path is this model's own.
+    bool beginsOwnRowChange(const QString &path, int first);
+    void announceRowPaths();
     void ancestorRowsChanged(const QString &path);
 
     QString m_path;

@@ -29,6 +29,54 @@ const FieldDescriptor *findField(const Message *message, const QString &name)
     return message->GetDescriptor()->FindFieldByName(name.toStdString());
 }
 
+// Where a command's path points: the message holding its last piece, and the
+// piece. The message is null, and the path logged, when the parent path does
+// not resolve.
+struct PathTarget
+{
+    QString parentPath;
+    QString last;
+    Message *parent = nullptr;
+};
+
+PathTarget targetOf(ConfigRoot *root, const QString &path)
+{
+    auto [parentPath, last] = splitLastPathPiece(path);
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent)
+        qInfo() << "Invalid path" << path;
+    return {std::move(parentPath), std::move(last), parent};
+}
+
+// The field a target's last piece names, and the element it selects (-1 for a
+// piece without index); a null field, logged, when the piece names no field or
+// no existing element. A negative index is not counted from the end here.
+std::pair<const FieldDescriptor *, int> fieldOf(const PathTarget &target)
+{
+    if (!target.last.contains(QLatin1Char('['))) {
+        const FieldDescriptor *field = findField(target.parent, target.last);
+        if (!field)
+            qInfo() << "Invalid field" << target.last;
+        return {field, -1};
+    }
+    const auto [name, index] = splitIndex(target.last);
+    const FieldDescriptor *field = findField(target.parent, name);
+    if (!field) {
+        qInfo() << "Invalid field" << target.last;
+        return {nullptr, -1};
+    }
+    if (!field->is_repeated() || index < 0 || index >= fieldSize(target.parent, field)) {
+        qInfo() << "Invalid index" << target.last;
+        return {nullptr, -1};
+    }
+    return {field, index};
+}
+
+QVariant valueOf(const Message *parent, const FieldDescriptor *field, int index)
+{
+    return index < 0 ? fieldValue(parent, field) : repeatedFieldValue(parent, field, index);
+}
+
 std::shared_ptr<Message> copyOf(const Message *message)
 {
     if (!message)
@@ -347,9 +395,7 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
     countIteration(root);
     if (isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
         emit configChanged(copyOf(root->message()));
-    refreshUserChannels();
-    refreshUserEnums();
-    refreshEnumAssociations();
+    refreshWatchedFields();
     return true;
 }
 
@@ -365,74 +411,32 @@ void ConfigurationPresenter::countIteration(ConfigRoot *root)
 
 QVariant ConfigurationPresenter::readValue(ConfigRoot *root, const QString &path)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const PathTarget target = targetOf(root, path);
+    if (!target.parent)
         return {};
-    }
-    if (last.contains(QLatin1Char('['))) {
-        const auto [name, index] = splitIndex(last);
-        const FieldDescriptor *field = findField(parent, name);
-        if (!field) {
-            qInfo() << "Invalid field" << last;
-            return {};
-        }
-        if (!field->is_repeated() || index < 0 || index >= fieldSize(parent, field)) {
-            qInfo() << "Invalid index" << last;
-            return {};
-        }
-        return repeatedFieldValue(parent, field, index);
-    }
-    const FieldDescriptor *field = findField(parent, last);
-    if (!field) {
-        qInfo() << "Invalid field" << last;
-        return {};
-    }
-    return fieldValue(parent, field);
+    const auto [field, index] = fieldOf(target);
+    return field ? valueOf(target.parent, field, index) : QVariant();
 }
 
 bool ConfigurationPresenter::edit(ConfigRoot *root, const QString &path, const QVariant &value, bool announce)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const PathTarget target = targetOf(root, path);
+    if (!target.parent)
+        return false;
+    const auto [field, index] = fieldOf(target);
+    if (!field)
+        return false;
+    // A whole repeated field is never written at once.
+    if (index < 0 && field->is_repeated()) {
+        qInfo() << "Invalid index" << target.last;
         return false;
     }
-    QVariant before;
-    QVariant after;
-    if (last.contains(QLatin1Char('['))) {
-        const auto [name, index] = splitIndex(last);
-        const FieldDescriptor *field = findField(parent, name);
-        if (!field) {
-            qInfo() << "Invalid field" << last;
-            return false;
-        }
-        // Only an existing element of a repeated field; a negative index is
-        // not counted from the end here.
-        if (!field->is_repeated() || index < 0 || index >= fieldSize(parent, field)) {
-            qInfo() << "Invalid index" << last;
-            return false;
-        }
-        before = repeatedFieldValue(parent, field, index);
-        setRepeatedFieldValue(parent, field, value, index);
-        after = repeatedFieldValue(parent, field, index);
-    } else {
-        const FieldDescriptor *field = findField(parent, last);
-        if (!field) {
-            qInfo() << "Invalid field" << last;
-            return false;
-        }
-        if (field->is_repeated()) {
-            qInfo() << "Invalid index" << last;
-            return false;
-        }
-        before = fieldValue(parent, field);
-        setFieldValue(parent, field, value);
-        after = fieldValue(parent, field);
-    }
-    const bool changed = !sameValue(before, after);
+    const QVariant before = valueOf(target.parent, field, index);
+    if (index < 0)
+        setFieldValue(target.parent, field, value);
+    else
+        setRepeatedFieldValue(target.parent, field, value, index);
+    const bool changed = !sameValue(before, valueOf(target.parent, field, index));
     if (announce && changed)
         emit root->dataChanged(path);
     return changed;
@@ -474,12 +478,9 @@ int ConfigurationPresenter::size(QString path)
 
 int ConfigurationPresenter::sizeAt(ConfigRoot *root, const QString &path)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return 0;
-    }
     const FieldDescriptor *field = findField(parent, last);
     if (!field || !field->is_repeated()) {
         qInfo() << "Invalid field or field not repeated" << last;
@@ -533,26 +534,14 @@ void refreshWatched(Message *message, const std::shared_ptr<T> &snapshot, Signal
 }
 } // namespace
 
-void ConfigurationPresenter::refreshUserChannels()
+void ConfigurationPresenter::refreshWatchedFields()
 {
     if (!m_root->isValid())
         return;
     refreshWatched(messageAt(QStringLiteral("userChannels")), m_userChannelsSnapshot,
                    [this](const auto &s) { emit userChannelsChanged(s); });
-}
-
-void ConfigurationPresenter::refreshUserEnums()
-{
-    if (!m_root->isValid())
-        return;
     refreshWatched(messageAt(QStringLiteral("userEnums")), m_userEnumsSnapshot,
                    [this](const auto &s) { emit userEnumsChanged(s); });
-}
-
-void ConfigurationPresenter::refreshEnumAssociations()
-{
-    if (!m_root->isValid())
-        return;
     refreshWatched(messageAt(QStringLiteral("enumAssociations")), m_enumAssociationsSnapshot,
                    [this](const auto &s) { emit enumAssociationsChanged(s); });
 }
@@ -570,39 +559,35 @@ void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<google::prot
     m_root->setMessage(config);
     emit justAfterMountingConfig(m_root->sharedMessage());
     MessagePtr copy = copyOf(m_root->message());
-    refreshUserChannels();
-    refreshUserEnums();
-    refreshEnumAssociations();
+    refreshWatchedFields();
     functionConfigModified(copy);
     emit configChanged(copy);
     qInfo() << "Set configuration took" << timer.elapsed() << "ms";
 }
 
-void ConfigurationPresenter::setBinaryVolatileConfiguration(std::shared_ptr<google::protobuf::Message> config)
+// The other roots than Function: they have no watched fields.
+void ConfigurationPresenter::mount(ConfigRoot *root, MessagePtr config)
 {
     clearUndoStack();
     MessagePtr copy = copyOf(config.get());
-    m_volatileRoot->setMessage(config);
-    volatileConfigModified(config);
+    root->setMessage(config);
+    callHook(root, config);
     emit configChanged(copy);
+}
+
+void ConfigurationPresenter::setBinaryVolatileConfiguration(std::shared_ptr<google::protobuf::Message> config)
+{
+    mount(m_volatileRoot, std::move(config));
 }
 
 void ConfigurationPresenter::setBinaryDeviceConfiguration(std::shared_ptr<google::protobuf::Message> config)
 {
-    clearUndoStack();
-    MessagePtr copy = copyOf(config.get());
-    m_deviceRoot->setMessage(config);
-    deviceConfigModified(config);
-    emit configChanged(copy);
+    mount(m_deviceRoot, std::move(config));
 }
 
 void ConfigurationPresenter::setBinaryClientConfiguration(std::shared_ptr<google::protobuf::Message> config)
 {
-    clearUndoStack();
-    MessagePtr copy = copyOf(config.get());
-    m_clientRoot->setMessage(config);
-    clientConfigModified(config);
-    emit configChanged(copy);
+    mount(m_clientRoot, std::move(config));
 }
 
 void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<google::protobuf::Message> config)
@@ -698,15 +683,19 @@ void ConfigurationPresenter::clearUndoStack()
 
 void ConfigurationPresenter::startUndoGroup(QQuickItem *context)
 {
-    const QString tag = undoTagFor(context);
-    qInfo() << "Start undo group" << tag;
-    m_undoStacks[tag].append({QString(), QVariant(), ConfigurationCommand::None, Function, true});
+    markUndoGroup(context, "Start undo group");
 }
 
 void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
 {
+    markUndoGroup(context, "End undo group");
+}
+
+// A group starts and ends with the same marker entry.
+void ConfigurationPresenter::markUndoGroup(QQuickItem *context, const char *what)
+{
     const QString tag = undoTagFor(context);
-    qInfo() << "End undo group" << tag;
+    qInfo() << what << tag;
     m_undoStacks[tag].append({QString(), QVariant(), ConfigurationCommand::None, Function, true});
 }
 
@@ -714,12 +703,9 @@ void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
 
 void ConfigurationPresenter::append(ConfigRoot *root, const QString &path, const QVariant &value)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return;
-    }
     const FieldDescriptor *field = findField(parent, last);
     if (!field || !field->is_repeated()) {
         qInfo() << "Illegal append on non-repeated field : " << last;
@@ -756,14 +742,11 @@ void ConfigurationPresenter::append(ConfigRoot *root, const QString &path, const
 
 void ConfigurationPresenter::remove(ConfigRoot *root, const QString &path)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    if (!last.endsWith(QLatin1Char(']')))
+    if (!path.endsWith(QLatin1Char(']')))
         return;
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return;
-    }
     const auto [name, index] = splitIndex(last);
     const FieldDescriptor *field = findField(parent, name);
     if (!field || !field->is_repeated()) {
@@ -785,12 +768,9 @@ void ConfigurationPresenter::remove(ConfigRoot *root, const QString &path)
 void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     const int m = value.toInt();
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return;
-    }
     const FieldDescriptor *field = findField(parent, last);
     if (!field)
         return;
@@ -817,12 +797,9 @@ void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const
 
 void ConfigurationPresenter::duplicate(ConfigRoot *root, const QString &path, const QVariantMap &map)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return;
-    }
     const auto [name, index] = splitIndex(last);
     const FieldDescriptor *field = findField(parent, name);
     if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
@@ -847,12 +824,9 @@ void ConfigurationPresenter::duplicate(ConfigRoot *root, const QString &path, co
 
 void ConfigurationPresenter::move(ConfigRoot *root, const QString &path, const QVariant &value)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return;
-    }
     const auto [name, source] = splitIndex(last);
     const FieldDescriptor *field = findField(parent, name);
     if (!field || !field->is_repeated())
@@ -904,12 +878,9 @@ void ConfigurationPresenter::recursiveOverwrite(ConfigRoot *root, const QString 
 namespace {
 api::Table *tableAt(ConfigRoot *root, const QString &path)
 {
-    const auto [parentPath, last] = splitLastPathPiece(path);
-    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
-    if (!parent) {
-        qInfo() << "Invalid path" << path;
+    const auto [parentPath, last, parent] = targetOf(root, path);
+    if (!parent)
         return nullptr;
-    }
     const FieldDescriptor *field = findField(parent, last);
     if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
         field->message_type() != api::Table::descriptor())
@@ -956,20 +927,26 @@ void ConfigurationPresenter::tableResize(ConfigRoot *root, const QString &path, 
     emit root->dataChanged(path);
 }
 
-void ConfigurationPresenter::tableSortColumns(ConfigRoot *root, const QString &path)
+namespace {
+using Headers = google::protobuf::RepeatedField<double> *(api::Table::*)();
+
+void sortHeaders(ConfigRoot *root, const QString &path, Headers headers)
 {
     api::Table *table = tableAt(root, path);
     if (!table)
         return;
-    std::sort(table->mutable_columnheaders()->begin(), table->mutable_columnheaders()->end(), headerLess);
+    google::protobuf::RepeatedField<double> *values = (table->*headers)();
+    std::sort(values->begin(), values->end(), headerLess);
     emit root->dataChanged(path);
+}
+} // namespace
+
+void ConfigurationPresenter::tableSortColumns(ConfigRoot *root, const QString &path)
+{
+    sortHeaders(root, path, &api::Table::mutable_columnheaders);
 }
 
 void ConfigurationPresenter::tableSortRows(ConfigRoot *root, const QString &path)
 {
-    api::Table *table = tableAt(root, path);
-    if (!table)
-        return;
-    std::sort(table->mutable_rowheaders()->begin(), table->mutable_rowheaders()->end(), headerLess);
-    emit root->dataChanged(path);
+    sortHeaders(root, path, &api::Table::mutable_rowheaders);
 }

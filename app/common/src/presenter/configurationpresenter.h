@@ -143,6 +143,7 @@ private:
     void countIteration(ConfigRoot *root);
     quint32 iterationOf(ConfigRoot *root, bool *hasIterationCount) const;
     void undoRedo(QQuickItem *context, Stacks &from, Stacks &to);
+    void markUndoGroup(QQuickItem *context, const char *what);
     void callHook(ConfigRoot *root, MessagePtr copy);
 
     void append(ConfigRoot *root, const QString &path, const QVariant &value);
@@ -155,9 +156,8 @@ private:
     void tableSortColumns(ConfigRoot *root, const QString &path);
     void tableSortRows(ConfigRoot *root, const QString &path);
 
-    void refreshUserChannels();
-    void refreshUserEnums();
-    void refreshEnumAssociations();
+    void mount(ConfigRoot *root, MessagePtr config);
+    void refreshWatchedFields();
 
     QString m_currentFilename;
     bool m_active = false;

@@ -71,6 +71,20 @@ uint32_t readId(const QVariant &value)
     return static_cast<uint32_t>(value.toLongLong());
 }
 
+// One write to the preferences with its named values; false, with the error
+// logged, when it fails.
+bool writePreferences(const QString &statement, std::initializer_list<std::pair<QString, QVariant>> values)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(statement);
+    for (const auto &[name, value] : values)
+        query.bindValue(name, value);
+    if (query.exec())
+        return true;
+    qInfo() << query.lastError();
+    return false;
+}
+
 } // namespace
 
 const ChannelManager *ChannelManager::s_connectionOwner = nullptr;
@@ -800,16 +814,12 @@ void ChannelManager::sqlQuery(QString query)
 
 void ChannelManager::storeUnitsOverride(uint32_t baseId, const QString &unitName)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral(
-        "INSERT INTO prefs.units_override (channel_base_id, units_id) SELECT :channel_base_id, id FROM units "
-        "WHERE symbol=:unit_name ON CONFLICT(channel_base_id) DO UPDATE SET units_id=(SELECT id FROM units "
-        "WHERE "
-        "symbol=:unit_name)"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    query.bindValue(QStringLiteral(":unit_name"), unitName);
-    if (!query.exec())
-        qInfo() << query.lastError();
+    writePreferences(
+        QStringLiteral(
+            "INSERT INTO prefs.units_override (channel_base_id, units_id) SELECT :channel_base_id, id "
+            "FROM units WHERE symbol=:unit_name ON CONFLICT(channel_base_id) DO UPDATE SET "
+            "units_id=(SELECT id FROM units WHERE symbol=:unit_name)"),
+        {{QStringLiteral(":channel_base_id"), baseId}, {QStringLiteral(":unit_name"), unitName}});
 }
 
 void ChannelManager::overrideChannelUnits(uint32_t baseId, const QString &unitName)
@@ -843,20 +853,16 @@ void ChannelManager::overrideChannelUnits(uint32_t baseId, const QString &unitNa
         qInfo() << query.lastError();
         return;
     }
-    const QMultiHash<uint32_t, int> rows = fixedRowsById();
-    while (query.next()) {
-        const uint32_t id = readId(query.value(0));
-        const uint32_t overrideUnitsId = readId(query.value(1));
-        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
-            ChannelInfo &c = m_fixedChannelInfos[it.value()];
+    applyOverrides(
+        query,
+        [&](ChannelInfo &c) {
+            const uint32_t overrideUnitsId = readId(query.value(1));
             const uint32_t old = c.overrideUnitsId;
             c.overrideUnitsId = overrideUnitsId;
             setDisplayedUnit(c, overrideUnitsId);
-            m_fixedChannelsAndEvents->notifyRowChanged(it.value());
-            if (old != overrideUnitsId)
-                emit channelUnitsChanged(CorvakId(id));
-        }
-    }
+            return old != overrideUnitsId;
+        },
+        &ChannelManager::channelUnitsChanged);
 }
 
 void ChannelManager::overrideUnitForAll(const QString &oldUnitName, const QString &newUnitName)
@@ -877,31 +883,22 @@ void ChannelManager::overrideDecimalPlaces(uint32_t baseId, int decimalPlaces)
             break;
         }
     }
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(
-        QStringLiteral("INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
-                       "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO UPDATE "
-                       "SET dec_places_offset=:dec_places_offset"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    query.bindValue(QStringLiteral(":dec_places_offset"), offset);
-    if (!query.exec()) {
-        qInfo() << query.lastError();
-        return;
-    }
-    refreshDecimalPlacesOverrides();
+    if (writePreferences(
+            QStringLiteral(
+                "INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
+                "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO UPDATE "
+                "SET dec_places_offset=:dec_places_offset"),
+            {{QStringLiteral(":channel_base_id"), baseId}, {QStringLiteral(":dec_places_offset"), offset}}))
+        refreshDecimalPlacesOverrides();
 }
 
 void ChannelManager::clearDecimalPlacesOverride(uint32_t baseId)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(
-        QStringLiteral("DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    if (!query.exec()) {
-        qInfo() << query.lastError();
-        return;
-    }
-    refreshDecimalPlacesOverrides();
+    if (writePreferences(
+            QStringLiteral(
+                "DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"),
+            {{QStringLiteral(":channel_base_id"), baseId}}))
+        refreshDecimalPlacesOverrides();
 }
 
 void ChannelManager::refreshDecimalPlacesOverrides()
@@ -919,58 +916,41 @@ void ChannelManager::refreshDecimalPlacesOverrides()
         qInfo() << query.lastError();
         return;
     }
-    const QMultiHash<uint32_t, int> rows = fixedRowsById();
-    while (query.next()) {
-        const uint32_t id = readId(query.value(0));
-        const int offset = query.value(1).toInt();
-        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
-            ChannelInfo &c = m_fixedChannelInfos[it.value()];
+    applyOverrides(
+        query,
+        [&](ChannelInfo &c) {
+            const int offset = query.value(1).toInt();
             const bool changed = c.decPlacesOffset != offset;
             c.decPlacesOffset = offset;
-            m_fixedChannelsAndEvents->notifyRowChanged(it.value());
-            if (changed)
-                emit channelDecimalPlacesChanged(CorvakId(id));
-        }
-    }
+            return changed;
+        },
+        &ChannelManager::channelDecimalPlacesChanged);
 }
 
 void ChannelManager::overrideLowpassFilterHz(uint32_t baseId, double frequencyHz)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
-                                 "lowpass_frequency_hz) SELECT :channel_base_id, "
-                                 ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE SET "
-                                 "lowpass_frequency_hz=:lowpass_frequency_hz"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    query.bindValue(QStringLiteral(":lowpass_frequency_hz"), frequencyHz);
-    if (!query.exec()) {
-        qInfo() << query.lastError();
-        return;
-    }
-    refreshLowpassOverrides();
+    if (writePreferences(QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
+                                        "lowpass_frequency_hz) SELECT :channel_base_id, "
+                                        ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE SET "
+                                        "lowpass_frequency_hz=:lowpass_frequency_hz"),
+                         {{QStringLiteral(":channel_base_id"), baseId},
+                          {QStringLiteral(":lowpass_frequency_hz"), frequencyHz}}))
+        refreshLowpassOverrides();
 }
 
 void ChannelManager::clearLowpassFilterOverride(uint32_t baseId)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(
-        QStringLiteral("DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    if (!query.exec()) {
-        qInfo() << query.lastError();
-        return;
-    }
-    refreshLowpassOverrides();
+    if (writePreferences(
+            QStringLiteral(
+                "DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"),
+            {{QStringLiteral(":channel_base_id"), baseId}}))
+        refreshLowpassOverrides();
 }
 
 void ChannelManager::resetAllLowpassFilters()
 {
-    QSqlQuery query(QSqlDatabase::database());
-    if (!query.exec(QStringLiteral("DELETE FROM prefs.lowpass_filter_override"))) {
-        qInfo() << query.lastError();
-        return;
-    }
-    refreshLowpassOverrides();
+    if (writePreferences(QStringLiteral("DELETE FROM prefs.lowpass_filter_override"), {}))
+        refreshLowpassOverrides();
 }
 
 void ChannelManager::refreshLowpassOverrides()
@@ -988,21 +968,32 @@ void ChannelManager::refreshLowpassOverrides()
         qInfo() << query.lastError();
         return;
     }
-    const QMultiHash<uint32_t, int> rows = fixedRowsById();
-    while (query.next()) {
-        const uint32_t id = readId(query.value(0));
-        const bool isNull = query.isNull(1);
-        const double overrideHz = isNull ? 0.0 : query.value(1).toDouble();
-        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
-            ChannelInfo &c = m_fixedChannelInfos[it.value()];
+    applyOverrides(
+        query,
+        [&](ChannelInfo &c) {
+            const bool isNull = query.isNull(1);
+            const double overrideHz = isNull ? 0.0 : query.value(1).toDouble();
             // NaN on either side counts as a change, as "!=" gives.
             const bool changed = c.lowpassFrequencyOverrideHz != overrideHz;
             c.lowpassFrequencyOverrideHz = overrideHz;
             c.lowpassFilterHz = isNull ? c.lowpassFrequencyHz : overrideHz;
             c.lowpassTimeConstant = ChannelInfo::timeConstantFor(c.lowpassFilterHz);
+            return changed;
+        },
+        &ChannelManager::channelLowpassFilterChanged);
+}
+
+void ChannelManager::applyOverrides(QSqlQuery &query, const std::function<bool(ChannelInfo &)> &update,
+                                    void (ChannelManager::*changed)(CorvakId))
+{
+    const QMultiHash<uint32_t, int> rows = fixedRowsById();
+    while (query.next()) {
+        const uint32_t id = readId(query.value(0));
+        for (auto it = rows.constFind(id); it != rows.cend() && it.key() == id; ++it) {
+            const bool rowChanged = update(m_fixedChannelInfos[it.value()]);
             m_fixedChannelsAndEvents->notifyRowChanged(it.value());
-            if (changed)
-                emit channelLowpassFilterChanged(CorvakId(id));
+            if (rowChanged)
+                emit(this->*changed)(CorvakId(id));
         }
     }
 }

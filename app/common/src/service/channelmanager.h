@@ -19,6 +19,7 @@
 #include <QStringListModel>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -164,6 +165,12 @@ private:
     void storeUnitsOverride(uint32_t baseId, const QString &unitName);
     void refreshDecimalPlacesOverrides();
     void refreshLowpassOverrides();
+    // Takes the override of each record of query (column 0 the channel's
+    // qualified id) into that channel's fixed rows through update, which tells
+    // whether a row changed. Views hear of every row, listeners of a changed
+    // channel through changed.
+    void applyOverrides(QSqlQuery &query, const std::function<bool(ChannelInfo &)> &update,
+                        void (ChannelManager::*changed)(CorvakId));
     void setSqlError(const QString &error);
     void setReady(bool ready);
     bool replaceFile(const QString &path, const QByteArray &data);
