@@ -11,4 +11,15 @@ QtObject {
     readonly property color colorPrimary: "#2f7dd1"
     readonly property int dimensionPadding: 6
     readonly property int fontPixelSize: 13
+    readonly property color colorControlHover: "#101010"
+    readonly property color colorForegroundHover: colorPrimary
+    readonly property color colorFocusHint: "#003B75"
+    readonly property real lightnessControlBorder: 0.35
+    readonly property real opacityDisabled: 0.3
+    readonly property int dimensionControlImplicitHeight: 28
+    readonly property int dimensionControlImplicitWidth: 180
+    readonly property int animationDurationNormal: 100
+    readonly property string iconFontFamily: "Material Symbols Outlined"
+    readonly property real opacityEnabled: 1
+    readonly property int dimensionControlRadius: 0
 }
