@@ -253,11 +253,7 @@ void SettingsPresenter::savePassword(const QString &name)
 
 bool SettingsPresenter::set_custom(QQmlPropertyMap *custom)
 {
-    if (m_custom == custom)
-        return false;
-    m_custom = custom;
-    emit customChanged(m_custom);
-    return true;
+    return assign(m_custom, custom, &SettingsPresenter::customChanged);
 }
 
 QVariant SettingsPresenter::read(QString key)
@@ -370,357 +366,210 @@ void SettingsPresenter::importSettingsFromString(QString settings)
 
 bool SettingsPresenter::set_windowCount(int windowCount)
 {
-    if (m_windowCount == windowCount)
-        return false;
-    m_windowCount = windowCount;
-    emit windowCountChanged(m_windowCount);
-    return true;
+    return assign(m_windowCount, windowCount, &SettingsPresenter::windowCountChanged);
 }
 
 bool SettingsPresenter::set_locale(const QString &locale)
 {
-    if (m_locale == locale)
-        return false;
-    m_locale = locale;
-    emit localeChanged(m_locale);
-    return true;
+    return assign(m_locale, locale, &SettingsPresenter::localeChanged);
 }
 
 bool SettingsPresenter::set_host(const QString &host)
 {
-    if (m_host == host)
-        return false;
-    m_host = host;
-    emit hostChanged(m_host);
-    return true;
+    return assign(m_host, host, &SettingsPresenter::hostChanged);
 }
 
 bool SettingsPresenter::set_username(const QString &username)
 {
-    if (m_username == username)
-        return false;
-    m_username = username;
-    emit usernameChanged(m_username);
-    return true;
+    return assign(m_username, username, &SettingsPresenter::usernameChanged);
 }
 
 bool SettingsPresenter::set_password(const QString &password)
 {
-    if (m_password == password)
-        return false;
-    m_password = password;
-    emit passwordChanged(m_password);
-    return true;
+    return assign(m_password, password, &SettingsPresenter::passwordChanged);
 }
 
 bool SettingsPresenter::set_vehicleId(const QString &vehicleId)
 {
-    if (m_vehicleId == vehicleId)
-        return false;
-    m_vehicleId = vehicleId;
-    emit vehicleIdChanged(m_vehicleId);
-    return true;
+    return assign(m_vehicleId, vehicleId, &SettingsPresenter::vehicleIdChanged);
 }
 
 bool SettingsPresenter::set_useSSL(bool useSSL)
 {
-    if (m_useSSL == useSSL)
-        return false;
-    m_useSSL = useSSL;
-    emit useSSLChanged(m_useSSL);
-    return true;
+    return assign(m_useSSL, useSSL, &SettingsPresenter::useSSLChanged);
 }
 
 bool SettingsPresenter::set_voiceHost(const QString &voiceHost)
 {
-    if (m_voiceHost == voiceHost)
-        return false;
-    m_voiceHost = voiceHost;
-    emit voiceHostChanged(m_voiceHost);
-    return true;
+    return assign(m_voiceHost, voiceHost, &SettingsPresenter::voiceHostChanged);
 }
 
 bool SettingsPresenter::set_voiceUsername(const QString &voiceUsername)
 {
-    if (m_voiceUsername == voiceUsername)
-        return false;
-    m_voiceUsername = voiceUsername;
-    emit voiceUsernameChanged(m_voiceUsername);
-    return true;
+    return assign(m_voiceUsername, voiceUsername, &SettingsPresenter::voiceUsernameChanged);
 }
 
 bool SettingsPresenter::set_voicePassword(const QString &voicePassword)
 {
-    if (m_voicePassword == voicePassword)
-        return false;
-    m_voicePassword = voicePassword;
-    emit voicePasswordChanged(m_voicePassword);
-    return true;
+    return assign(m_voicePassword, voicePassword, &SettingsPresenter::voicePasswordChanged);
 }
 
 bool SettingsPresenter::set_voicePttKeyCode(int voicePttKeyCode)
 {
-    if (m_voicePttKeyCode == voicePttKeyCode)
-        return false;
-    m_voicePttKeyCode = voicePttKeyCode;
-    emit voicePttKeyCodeChanged(m_voicePttKeyCode);
-    return true;
+    return assign(m_voicePttKeyCode, voicePttKeyCode, &SettingsPresenter::voicePttKeyCodeChanged);
 }
 
 bool SettingsPresenter::set_pushToTalkMode(bool pushToTalkMode)
 {
-    if (m_pushToTalkMode == pushToTalkMode)
-        return false;
-    m_pushToTalkMode = pushToTalkMode;
-    emit pushToTalkModeChanged(m_pushToTalkMode);
-    return true;
+    return assign(m_pushToTalkMode, pushToTalkMode, &SettingsPresenter::pushToTalkModeChanged);
 }
 
 bool SettingsPresenter::set_voiceUseSSL(bool voiceUseSSL)
 {
-    if (m_voiceUseSSL == voiceUseSSL)
-        return false;
-    m_voiceUseSSL = voiceUseSSL;
-    emit voiceUseSSLChanged(m_voiceUseSSL);
-    return true;
+    return assign(m_voiceUseSSL, voiceUseSSL, &SettingsPresenter::voiceUseSSLChanged);
 }
 
 bool SettingsPresenter::set_voicePriority(int voicePriority)
 {
-    if (m_voicePriority == voicePriority)
-        return false;
-    m_voicePriority = voicePriority;
-    emit voicePriorityChanged(m_voicePriority);
-    return true;
+    return assign(m_voicePriority, voicePriority, &SettingsPresenter::voicePriorityChanged);
 }
 
 bool SettingsPresenter::set_textHost(const QString &textHost)
 {
-    if (m_textHost == textHost)
-        return false;
-    m_textHost = textHost;
-    emit textHostChanged(m_textHost);
-    return true;
+    return assign(m_textHost, textHost, &SettingsPresenter::textHostChanged);
 }
 
 bool SettingsPresenter::set_textDisplayName(const QString &textDisplayName)
 {
-    if (m_textDisplayName == textDisplayName)
-        return false;
-    m_textDisplayName = textDisplayName;
-    emit textDisplayNameChanged(m_textDisplayName);
-    return true;
+    return assign(m_textDisplayName, textDisplayName, &SettingsPresenter::textDisplayNameChanged);
 }
 
 bool SettingsPresenter::set_textUsername(const QString &textUsername)
 {
-    if (m_textUsername == textUsername)
-        return false;
-    m_textUsername = textUsername;
-    emit textUsernameChanged(m_textUsername);
-    return true;
+    return assign(m_textUsername, textUsername, &SettingsPresenter::textUsernameChanged);
 }
 
 bool SettingsPresenter::set_textPassword(const QString &textPassword)
 {
-    if (m_textPassword == textPassword)
-        return false;
-    m_textPassword = textPassword;
-    emit textPasswordChanged(m_textPassword);
-    return true;
+    return assign(m_textPassword, textPassword, &SettingsPresenter::textPasswordChanged);
 }
 
 bool SettingsPresenter::set_textUseSSL(bool textUseSSL)
 {
-    if (m_textUseSSL == textUseSSL)
-        return false;
-    m_textUseSSL = textUseSSL;
-    emit textUseSSLChanged(m_textUseSSL);
-    return true;
+    return assign(m_textUseSSL, textUseSSL, &SettingsPresenter::textUseSSLChanged);
 }
 
 bool SettingsPresenter::set_windowType0(const QString &windowType0)
 {
-    if (m_windowType0 == windowType0)
-        return false;
-    m_windowType0 = windowType0;
-    emit windowType0Changed(m_windowType0);
-    return true;
+    return assign(m_windowType0, windowType0, &SettingsPresenter::windowType0Changed);
 }
 
 bool SettingsPresenter::set_windowType1(const QString &windowType1)
 {
-    if (m_windowType1 == windowType1)
-        return false;
-    m_windowType1 = windowType1;
-    emit windowType1Changed(m_windowType1);
-    return true;
+    return assign(m_windowType1, windowType1, &SettingsPresenter::windowType1Changed);
 }
 
 bool SettingsPresenter::set_windowType2(const QString &windowType2)
 {
-    if (m_windowType2 == windowType2)
-        return false;
-    m_windowType2 = windowType2;
-    emit windowType2Changed(m_windowType2);
-    return true;
+    return assign(m_windowType2, windowType2, &SettingsPresenter::windowType2Changed);
 }
 
 bool SettingsPresenter::set_windowType3(const QString &windowType3)
 {
-    if (m_windowType3 == windowType3)
-        return false;
-    m_windowType3 = windowType3;
-    emit windowType3Changed(m_windowType3);
-    return true;
+    return assign(m_windowType3, windowType3, &SettingsPresenter::windowType3Changed);
 }
 
 bool SettingsPresenter::set_trackMapGeoJsonFilePath(const QString &trackMapGeoJsonFilePath)
 {
-    if (m_trackMapGeoJsonFilePath == trackMapGeoJsonFilePath)
-        return false;
-    m_trackMapGeoJsonFilePath = trackMapGeoJsonFilePath;
-    emit trackMapGeoJsonFilePathChanged(m_trackMapGeoJsonFilePath);
-    return true;
+    return assign(m_trackMapGeoJsonFilePath, trackMapGeoJsonFilePath,
+                  &SettingsPresenter::trackMapGeoJsonFilePathChanged);
 }
 
 bool SettingsPresenter::set_gpxFilePath(const QString &gpxFilePath)
 {
-    if (m_gpxFilePath == gpxFilePath)
-        return false;
-    m_gpxFilePath = gpxFilePath;
-    emit gpxFilePathChanged(m_gpxFilePath);
-    return true;
+    return assign(m_gpxFilePath, gpxFilePath, &SettingsPresenter::gpxFilePathChanged);
 }
 
 bool SettingsPresenter::set_connectGpxWaypoints(bool connectGpxWaypoints)
 {
-    if (m_connectGpxWaypoints == connectGpxWaypoints)
-        return false;
-    m_connectGpxWaypoints = connectGpxWaypoints;
-    emit connectGpxWaypointsChanged(m_connectGpxWaypoints);
-    return true;
+    return assign(m_connectGpxWaypoints, connectGpxWaypoints, &SettingsPresenter::connectGpxWaypointsChanged);
 }
 
 bool SettingsPresenter::set_liveDrawerClosed(bool liveDrawerClosed)
 {
-    if (m_liveDrawerClosed == liveDrawerClosed)
-        return false;
-    m_liveDrawerClosed = liveDrawerClosed;
-    emit liveDrawerClosedChanged(m_liveDrawerClosed);
-    return true;
+    return assign(m_liveDrawerClosed, liveDrawerClosed, &SettingsPresenter::liveDrawerClosedChanged);
 }
 
 bool SettingsPresenter::set_liveDrawerWidth(double liveDrawerWidth)
 {
     // A size that is no number (NaN compares unequal to itself) would be
     // "changed" and saved on every assignment.
-    if (m_liveDrawerWidth == liveDrawerWidth || !std::isfinite(liveDrawerWidth))
+    if (!std::isfinite(liveDrawerWidth))
         return false;
-    m_liveDrawerWidth = liveDrawerWidth;
-    emit liveDrawerWidthChanged(m_liveDrawerWidth);
-    return true;
+    return assign(m_liveDrawerWidth, liveDrawerWidth, &SettingsPresenter::liveDrawerWidthChanged);
 }
 
 bool SettingsPresenter::set_liveValuesListHeight(double liveValuesListHeight)
 {
     // A size that is no number (NaN compares unequal to itself) would be
     // "changed" and saved on every assignment.
-    if (m_liveValuesListHeight == liveValuesListHeight || !std::isfinite(liveValuesListHeight))
+    if (!std::isfinite(liveValuesListHeight))
         return false;
-    m_liveValuesListHeight = liveValuesListHeight;
-    emit liveValuesListHeightChanged(m_liveValuesListHeight);
-    return true;
+    return assign(m_liveValuesListHeight, liveValuesListHeight,
+                  &SettingsPresenter::liveValuesListHeightChanged);
 }
 
 bool SettingsPresenter::set_currentGridGroupIndex(int currentGridGroupIndex)
 {
-    if (m_currentGridGroupIndex == currentGridGroupIndex)
-        return false;
-    m_currentGridGroupIndex = currentGridGroupIndex;
-    emit currentGridGroupIndexChanged(m_currentGridGroupIndex);
-    return true;
+    return assign(m_currentGridGroupIndex, currentGridGroupIndex,
+                  &SettingsPresenter::currentGridGroupIndexChanged);
 }
 
 bool SettingsPresenter::set_currentGridViewIndex(int currentGridViewIndex)
 {
-    if (m_currentGridViewIndex == currentGridViewIndex)
-        return false;
-    m_currentGridViewIndex = currentGridViewIndex;
-    emit currentGridViewIndexChanged(m_currentGridViewIndex);
-    return true;
+    return assign(m_currentGridViewIndex, currentGridViewIndex,
+                  &SettingsPresenter::currentGridViewIndexChanged);
 }
 
 bool SettingsPresenter::set_loggingRuntimeViewVisible(bool loggingRuntimeViewVisible)
 {
-    if (m_loggingRuntimeViewVisible == loggingRuntimeViewVisible)
-        return false;
-    m_loggingRuntimeViewVisible = loggingRuntimeViewVisible;
-    emit loggingRuntimeViewVisibleChanged(m_loggingRuntimeViewVisible);
-    return true;
+    return assign(m_loggingRuntimeViewVisible, loggingRuntimeViewVisible,
+                  &SettingsPresenter::loggingRuntimeViewVisibleChanged);
 }
 
 bool SettingsPresenter::set_logPath(const QString &logPath)
 {
-    if (m_logPath == logPath)
-        return false;
-    m_logPath = logPath;
-    emit logPathChanged(m_logPath);
-    return true;
+    return assign(m_logPath, logPath, &SettingsPresenter::logPathChanged);
 }
 
 bool SettingsPresenter::set_screenPath(const QString &screenPath)
 {
-    if (m_screenPath == screenPath)
-        return false;
-    m_screenPath = screenPath;
-    emit screenPathChanged(m_screenPath);
-    return true;
+    return assign(m_screenPath, screenPath, &SettingsPresenter::screenPathChanged);
 }
 
 bool SettingsPresenter::set_layerPath(const QString &layerPath)
 {
-    if (m_layerPath == layerPath)
-        return false;
-    m_layerPath = layerPath;
-    emit layerPathChanged(m_layerPath);
-    return true;
+    return assign(m_layerPath, layerPath, &SettingsPresenter::layerPathChanged);
 }
 
 bool SettingsPresenter::set_assetsPath(const QString &assetsPath)
 {
-    if (m_assetsPath == assetsPath)
-        return false;
-    m_assetsPath = assetsPath;
-    emit assetsPathChanged(m_assetsPath);
-    return true;
+    return assign(m_assetsPath, assetsPath, &SettingsPresenter::assetsPathChanged);
 }
 
 bool SettingsPresenter::set_firmwarePath(const QString &firmwarePath)
 {
-    if (m_firmwarePath == firmwarePath)
-        return false;
-    m_firmwarePath = firmwarePath;
-    emit firmwarePathChanged(m_firmwarePath);
-    return true;
+    return assign(m_firmwarePath, firmwarePath, &SettingsPresenter::firmwarePathChanged);
 }
 
 bool SettingsPresenter::set_mathGroupIndex(int mathGroupIndex)
 {
-    if (m_mathGroupIndex == mathGroupIndex)
-        return false;
-    m_mathGroupIndex = mathGroupIndex;
-    emit mathGroupIndexChanged(m_mathGroupIndex);
-    return true;
+    return assign(m_mathGroupIndex, mathGroupIndex, &SettingsPresenter::mathGroupIndexChanged);
 }
 
 bool SettingsPresenter::set_mathExpressionIndex(int mathExpressionIndex)
 {
-    if (m_mathExpressionIndex == mathExpressionIndex)
-        return false;
-    m_mathExpressionIndex = mathExpressionIndex;
-    emit mathExpressionIndexChanged(m_mathExpressionIndex);
-    return true;
+    return assign(m_mathExpressionIndex, mathExpressionIndex, &SettingsPresenter::mathExpressionIndexChanged);
 }
 
 } // namespace corvak

@@ -222,6 +222,17 @@ public slots:
     void importSettingsFromString(QString settings) override;
 
 private:
+    // Stores a different value and announces it; an equal one changes nothing.
+    template <typename T, typename Value, typename Signal>
+    bool assign(T &member, const Value &value, Signal changed)
+    {
+        if (member == value)
+            return false;
+        member = value;
+        emit(this->*changed)(member);
+        return true;
+    }
+
     void load();
     void loadPassword(const QString &name);
     void save();
