@@ -1,4 +1,5 @@
 #include "applicationfonts.h"
+#include "channelqmltypes.h"
 #include "cursorpositionprovider.h"
 #include "testenvironment.h"
 
@@ -6,6 +7,19 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+
+namespace {
+QStringList *g_warnings = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (g_warnings && type == QtWarningMsg)
+        g_warnings->append(text);
+    if (g_previous)
+        g_previous(type, context, text);
+}
+} // namespace
 
 // Shows every reachable control in its states on a real display and checks the
 // picture is drawn; with CORVAK_GALLERY_PNG set, the grab is saved there to look at.
@@ -16,6 +30,9 @@ class GalleryTest : public QObject
 private slots:
     void galleryRenders()
     {
+        QStringList warnings;
+        g_warnings = &warnings;
+        g_previous = qInstallMessageHandler(recordMessage);
         QQuickView view;
         CursorPositionProvider cursor;
         view.engine()->addImportPath("qrc:/modules");
@@ -35,6 +52,9 @@ private slots:
             for (int x = 0; x < image.width(); x += 7)
                 colours.insert(image.pixel(x, y));
         QVERIFY(colours.size() > 20);
+        qInstallMessageHandler(g_previous);
+        g_warnings = nullptr;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         const QByteArray out = qgetenv("CORVAK_GALLERY_PNG");
         if (!out.isEmpty())
             QVERIFY(image.save(QString::fromLocal8Bit(out)));
@@ -46,6 +66,7 @@ int main(int argc, char **argv)
     corvak::test::isolateEnvironment();
     QApplication app(argc, argv);
     QApplication::setFont(corvak::ApplicationFonts::load());
+    registerChannelQmlTypes();
     GalleryTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // A split view whose handle shows only while hovered or dragged.
 SplitView {
@@ -10,7 +11,7 @@ SplitView {
     handle: Rectangle {
         implicitWidth: 4
         implicitHeight: 4
-        color: SplitHandle.pressed ? Style.colorForegroundPressed
-                                   : SplitHandle.hovered ? Style.colorForegroundHover : split.inactiveColor
+        color: T.SplitHandle.pressed ? Style.colorForegroundPressed
+                                   : T.SplitHandle.hovered ? Style.colorForegroundHover : split.inactiveColor
     }
 }

@@ -150,7 +150,7 @@ Rectangle {
                     title: "Live Data"
                     CvText { x: 6; y: 6; text: "drawer content" }
                 }
-                Rectangle { color: Style.colorLayer1; CvText { anchors.centerIn: parent; text: "page" } }
+                Rectangle { SplitView.fillWidth: true; color: Style.colorLayer1; CvText { anchors.centerIn: parent; text: "page" } }
                 CvDrawer {
                     SplitView.preferredWidth: 14
                     SplitView.minimumWidth: currentMinimumWidth
@@ -172,7 +172,7 @@ Rectangle {
                     Action { text: "Disabled"; enabled: false }
                     CvMenu { title: "More"; Action { text: "Inner" } }
                 }
-                Component.onCompleted: menu.popup(10, 10)
+                Timer { running: true; interval: 50; onTriggered: menu.popup(10, 10) }
             }
         }
     }
