@@ -118,7 +118,11 @@ private slots:
         QVERIFY(ExprHighlighter::insideCommentOf(state));
         QVERIFY(!ExprHighlighter::insideCommentOf(document.findBlockByNumber(3).userState()));
 
-        // Closing the comment in line 2 rehighlights the lines after it.
+        // Closing the comment in line 2 rehighlights the lines after it (once the
+        // highlighter's own first pass, queued at construction, has run).
+        // (A document announces edits only once it has a layout, as any editor's has.)
+        document.documentLayout();
+        QTest::qWait(20);
         QTextCursor cursor(document.findBlockByNumber(1));
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.insertText(QStringLiteral(" */"));

@@ -7,6 +7,8 @@
 
 #include <QPainterPath>
 
+Q_DECLARE_METATYPE(XYRanges)
+
 // Tick spacing, the tick layout of an axis, the renderer's mapping rules, trace
 // order and text cache: everything of the XY plot that needs no framebuffer.
 class TestPlotAxes : public QObject
@@ -212,8 +214,6 @@ private slots:
         QCOMPARE(cache.size(), 1);
     }
 };
-
-Q_DECLARE_METATYPE(XYRanges)
 
 CORVAK_TEST_MAIN(TestPlotAxes)
 #include "tst_plotaxes.moc"

@@ -1,5 +1,6 @@
 #include "channelfixture.h"
 #include "channelmanager.h"
+#include "plotaxisconfig.h"
 #include "plotconfig.h"
 #include "plotseriesconfig.h"
 #include "plotview.h"

@@ -150,6 +150,8 @@ private slots:
 
     void usableFromQml()
     {
+        // As the program registers them.
+        qmlRegisterUncreatableType<PlotDataSource>("Corvak", 1, 0, "PlotDataSource", "Can not create this class");
         qmlRegisterType<PlotConfig>("Corvak", 1, 0, "PlotConfig");
         qmlRegisterType<PlotAxisConfig>("Corvak", 1, 0, "PlotAxisConfig");
         qmlRegisterType<PlotSeriesConfig>("Corvak", 1, 0, "PlotSeriesConfig");

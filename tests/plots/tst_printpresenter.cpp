@@ -14,13 +14,16 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
+// Runs a poppler tool; false when it failed.
+bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    return true;
 }
 
 // The bounding box of the non-white pixels of the PDF's first page, rendered at
@@ -28,7 +31,7 @@ QString run(const QString &program, const QStringList &arguments)
 QRectF inkOnPage(const QString &pdf)
 {
     const QString stem = pdf + QStringLiteral(".page");
-    if (run(QStringLiteral("pdftoppm"), {"-r", "10", "-png", "-singlefile", pdf, stem}).isNull())
+    if (!run(QStringLiteral("pdftoppm"), {"-r", "10", "-png", "-singlefile", pdf, stem}))
         return {};
     const QImage page(stem + QStringLiteral(".png"));
     QRect box;
@@ -91,9 +94,12 @@ private slots:
         QVERIFY(complete.wait(10000));
         QCOMPARE(complete.at(0).at(0).toBool(), true);
 
-        const QString info = run(QStringLiteral("pdfinfo"), {file});
+        QString info;
+        QVERIFY(run(QStringLiteral("pdfinfo"), {file}, &info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QStringLiteral("1683.78 x 1190.55 pts (A2)")), qPrintable(info));
+        // A2 landscape is 1683.8 x 1190.6 pt; the PDF writer rounds its page box to whole points.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(1683\\.\\d+|1684) x (1190\\.\\d+|1191) pts \\(A2\\)"))),
+                 qPrintable(info));
 
         // The wide item is grabbed at 2500 x 1773, which is a little narrower than
         // the page inside its margins: it fills the height and sits centred.

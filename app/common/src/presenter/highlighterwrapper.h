@@ -3,11 +3,12 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QQuickTextDocument>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class ExprHighlighter;
-class QQuickTextDocument;
+
 
 // Attaches an expression highlighter to a QML text area's document, feeds it the
 // expression's variable names and offers the words for completion.
