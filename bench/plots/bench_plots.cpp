@@ -47,6 +47,19 @@ struct History
         QCoreApplication::processEvents();
     }
 
+    // Following again: the window moves to the newest data with the next row.
+    void follow()
+    {
+        presenter->set_paused(false);
+        const qint64 t = logger->newestRecordedData() + rowStepMs;
+        clock.setNow(t);
+        LiveValueList values;
+        for (int c = 0; c < channels; ++c)
+            values.append({CorvakId(channel(c)), QVariant(0.0)});
+        logger->logValues(qulonglong(t), values);
+        QCoreApplication::processEvents();
+    }
+
     // Paused on [start, end] (ms of the log).
     void pauseOn(TimestampMs start, TimestampMs end)
     {
@@ -101,7 +114,7 @@ void BM_TimePlotSynchronizeTenSeconds(benchmark::State &state)
     History &h = history();
     const bool following = state.range(0) != 0;
     if (following)
-        h.presenter->set_paused(false);
+        h.follow();
     else
         h.pauseOn(300000, 310000);
     PlotRenderer renderer;
