@@ -1,0 +1,130 @@
+#include "asynccrashsender.h"
+
+#include "crashreporter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr long connectTimeoutSeconds = 10;
+constexpr long lowSpeedBytesPerSecond = 1;
+constexpr long lowSpeedSeconds = 30;
+
+QMutex &runLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+void report(const char *text)
+{
+    qCInfo(displayToUser) << QCoreApplication::translate("AsyncCrashSender", text);
+}
+
+using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+// The options both transfers share: the URL comes from outside, so only
+// http and https, no redirect, and no waiting for ever on a dead peer.
+void restrictTransfer(CURL *curl)
+{
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
+}
+
+// The service's answer is not needed (and must not reach standard output).
+size_t discardChunk(char *, size_t size, size_t count, void *)
+{
+    return size * count;
+}
+
+size_t writeChunk(char *data, size_t size, size_t count, void *file)
+{
+    std::fwrite(data, size, count, static_cast<FILE *>(file));
+    return size * count;
+}
+
+} // namespace
+
+AsyncCrashSender::AsyncCrashSender(QString downloadUrl, QString zipPath, QString userName)
+    : downloadUrl(std::move(downloadUrl)), zipPath(std::move(zipPath)), userName(std::move(userName))
+{}
+
+void AsyncCrashSender::run()
+{
+    QMutexLocker lock(&runLock());
+    report(QT_TRANSLATE_NOOP("AsyncCrashSender", "Downloading Crash Report from Device"));
+    if (!downloadCrashReport(downloadUrl, zipPath)) {
+        report(QT_TRANSLATE_NOOP("AsyncCrashSender", "Download Failed"));
+        return;
+    }
+    report(QT_TRANSLATE_NOOP("AsyncCrashSender", "Uploading Crash Report to Server"));
+    if (uploadCrashReport(zipPath, userName))
+        report(QT_TRANSLATE_NOOP("AsyncCrashSender", "Complete"));
+    else
+        report(QT_TRANSLATE_NOOP("AsyncCrashSender", "Upload Failed"));
+}
+
+bool AsyncCrashSender::downloadCrashReport(const QString &url, const QString &zipPath)
+{
+    EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return false;
+    const QByteArray urlBytes = url.toUtf8();
+    curl_easy_setopt(curl.get(), CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writeChunk);
+    restrictTransfer(curl.get());
+    std::unique_ptr<FILE, decltype(&std::fclose)> file(
+        std::fopen(QFile::encodeName(zipPath).constData(), "wb"), &std::fclose);
+    if (!file)
+        return false;
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+    // An error page from the device counts as downloaded, as the device
+    // answers it; only the transfer itself can fail here.
+    return curl_easy_perform(curl.get()) == CURLE_OK;
+}
+
+bool AsyncCrashSender::uploadCrashReport(const QString &zipPath, const QString &userName)
+{
+    EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return false;
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(curl.get()), &curl_mime_free);
+    curl_mimepart *part = curl_mime_addpart(form.get());
+    curl_mime_name(part, "file");
+    const QByteArray filePath = QFile::encodeName(zipPath);
+    curl_mime_filedata(part, filePath.constData());
+
+    const QByteArray endpoint = CrashReporter::uploadEndpoint().toUtf8();
+    curl_easy_setopt(curl.get(), CURLOPT_URL, endpoint.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_MIMEPOST, form.get());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardChunk);
+    restrictTransfer(curl.get());
+
+    const QByteArray authorization = "Authorization: " + CrashReporter::uploadAccessToken();
+    const QByteArray userValue = userName.isEmpty() ? qgetenv("USERNAME") : userName.toUtf8();
+    // "User;" is how libcurl sends a header with an empty value; "User: "
+    // would drop the header altogether.
+    const QByteArray user = userValue.isEmpty() ? QByteArray("User;") : "User: " + userValue;
+    curl_slist *headers = curl_slist_append(nullptr, authorization.constData());
+    headers = curl_slist_append(headers, user.constData());
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headerList.get());
+
+    if (curl_easy_perform(curl.get()) != CURLE_OK)
+        return false;
+    // A refusal by the server is a failed upload, not a completed one.
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status < 400;
+}

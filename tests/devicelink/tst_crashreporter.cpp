@@ -1,0 +1,183 @@
+#include "asynccrashsender.h"
+#include "crashreporter.h"
+#include "testenvironment.h"
+#include "testhttpdevice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <curl/curl.h>
+
+using corvak::test::TestHttpDevice;
+
+namespace {
+
+QMutex linesMutex;
+QStringList userLines;
+
+void captureUserLines(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (QByteArray(context.category) != "displayToUser")
+        return;
+    QMutexLocker lock(&linesMutex);
+    userLines << text;
+}
+
+QStringList takeUserLines()
+{
+    QMutexLocker lock(&linesMutex);
+    return std::exchange(userLines, {});
+}
+
+QString joinedUserLines()
+{
+    QMutexLocker lock(&linesMutex);
+    return userLines.join('|');
+}
+
+const QByteArray dummyToken(64, 'a');
+
+QString archivePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName() + "-crash.zip";
+}
+
+} // namespace
+
+class TestCrashReporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        curl_global_init(CURL_GLOBAL_ALL);
+        qInstallMessageHandler(captureUserLines);
+        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(nullptr);
+        curl_global_cleanup();
+    }
+
+    void relaysTheReport_data()
+    {
+        QTest::addColumn<int>("deviceStatus");
+        QTest::addColumn<int>("uploadStatus");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("username"); // the environment's USERNAME
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QByteArray>("sentUser");
+        QTest::newRow("complete") << 200 << 200 << "engineer" << QByteArray() << "Complete"
+                                  << QByteArray("engineer");
+        QTest::newRow("user from the environment")
+            << 200 << 200 << "" << QByteArray("pit") << "Complete" << QByteArray("pit");
+        QTest::newRow("no user at all") << 200 << 200 << "" << QByteArray() << "Complete" << QByteArray();
+        QTest::newRow("error page counts as downloaded")
+            << 404 << 200 << "e" << QByteArray() << "Complete" << QByteArray("e");
+        QTest::newRow("refused upload")
+            << 200 << 401 << "e" << QByteArray() << "Upload Failed" << QByteArray("e");
+        QTest::newRow("server error")
+            << 200 << 500 << "e" << QByteArray() << "Upload Failed" << QByteArray("e");
+    }
+    void relaysTheReport()
+    {
+        QFETCH(int, deviceStatus);
+        QFETCH(int, uploadStatus);
+        QFETCH(QByteArray, username);
+        QFETCH(QString, user);
+        QFETCH(QString, last);
+        QFETCH(QByteArray, sentUser);
+        if (username.isEmpty())
+            qunsetenv("USERNAME");
+        else
+            qputenv("USERNAME", username);
+        // Big enough that libcurl asks for "100 Continue" before the body.
+        const QByteArray report = QByteArray("PK\x03\x04") + QByteArray(2 * 1024 * 1024, 'r');
+        TestHttpDevice server;
+        server.setHandler([&](const TestHttpDevice::Request &r) {
+            if (r.path == "/crash.zip")
+                return TestHttpDevice::Answer{deviceStatus, report};
+            return TestHttpDevice::Answer{uploadStatus, "ok"};
+        });
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", dummyToken);
+
+        CrashReporter::sendCrashReport(server.baseUrl().toString() + "/crash.zip", user);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            joinedUserLines(),
+            "\"Downloading Crash Report from Device\"|\"Uploading Crash Report to Server\"|\"" + last + "\"",
+            10000);
+        takeUserLines();
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), 2);
+        const auto &upload = requests[1];
+        QCOMPARE(upload.method, "POST");
+        QCOMPARE(upload.path, "/upload");
+        QCOMPARE(upload.headers.value("authorization"), dummyToken);
+        QVERIFY(upload.headers.contains("user"));
+        QCOMPARE(upload.headers.value("user"), sentUser);
+        QVERIFY(upload.headers.value("content-type").startsWith("multipart/form-data; boundary="));
+        QVERIFY(upload.body.contains("name=\"file\"; filename=\"" +
+                                     QFileInfo(archivePath()).fileName().toUtf8() + "\""));
+        QVERIFY(upload.body.contains(report));
+    }
+
+    void unsupportedSchemesAreRefused()
+    {
+        QFile secret(QDir::temp().filePath("velmoran-secret.txt"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("private");
+        secret.close();
+        TestHttpDevice server;
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", dummyToken);
+        CrashReporter::sendCrashReport(QUrl::fromLocalFile(secret.fileName()).toString(), "e");
+        QTRY_COMPARE_WITH_TIMEOUT(joinedUserLines(),
+                                  "\"Downloading Crash Report from Device\"|\"Download Failed\"", 10000);
+        takeUserLines();
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    void runsOneAfterAnother()
+    {
+        TestHttpDevice server;
+        QList<QByteArray> order;
+        server.setHandler([&](const TestHttpDevice::Request &r) {
+            order << r.method + " " + r.rawTarget;
+            if (r.path == "/slow.zip")
+                return TestHttpDevice::Answer{200, QByteArray(40000, 's'), false, 4000};
+            if (r.path == "/fast.zip")
+                return TestHttpDevice::Answer{200, "fast"};
+            return TestHttpDevice::Answer{200, "ok"};
+        });
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", dummyToken);
+        CrashReporter::sendCrashReport(server.baseUrl().toString() + "/slow.zip", "e");
+        CrashReporter::sendCrashReport(server.baseUrl().toString() + "/fast.zip", "e");
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
+        QCOMPARE(order,
+                 (QList<QByteArray>{"GET /slow.zip", "POST /upload", "GET /fast.zip", "POST /upload"}));
+        QTRY_COMPARE(joinedUserLines().count("\"Complete\""), 2);
+        takeUserLines();
+    }
+
+    void missingDataFolderFailsTheDownload()
+    {
+        TestHttpDevice server;
+        server.setHandler([](const TestHttpDevice::Request &) { return TestHttpDevice::Answer{200, "zip"}; });
+        AsyncCrashSender sender(server.baseUrl().toString() + "/crash.zip", "/nonexistent-folder/x-crash.zip",
+                                "e");
+        sender.start();
+        QTRY_VERIFY(sender.isFinished());
+        sender.wait();
+        QCOMPARE(takeUserLines(),
+                 (QStringList{"\"Downloading Crash Report from Device\"", "\"Download Failed\""}));
+    }
+};
+
+CORVAK_TEST_MAIN(TestCrashReporter)
+#include "tst_crashreporter.moc"
