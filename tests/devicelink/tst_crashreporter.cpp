@@ -60,6 +60,7 @@ private slots:
         qInstallMessageHandler(captureUserLines);
         QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     }
+    void init() { takeUserLines(); }
     void cleanupTestCase()
     {
         qInstallMessageHandler(nullptr);
@@ -159,8 +160,12 @@ private slots:
         CrashReporter::sendCrashReport(server.baseUrl().toString() + "/slow.zip", "e");
         CrashReporter::sendCrashReport(server.baseUrl().toString() + "/fast.zip", "e");
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
-        QCOMPARE(order,
-                 (QList<QByteArray>{"GET /slow.zip", "POST /upload", "GET /fast.zip", "POST /upload"}));
+        // Whichever thread takes the lock first, its download and upload
+        // both finish before the other run starts.
+        QCOMPARE(order[1], "POST /upload");
+        QCOMPARE(order[3], "POST /upload");
+        QCOMPARE(QSet<QByteArray>({order[0], order[2]}),
+                 QSet<QByteArray>({"GET /slow.zip", "GET /fast.zip"}));
         QTRY_COMPARE(joinedUserLines().count("\"Complete\""), 2);
         takeUserLines();
     }
