@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Window
+import QtCore
+import Corvak 1.0
+import Corvak.UIComponents
+
+// The common body of LoadConfigButton and SaveConfigButton: a button that asks
+// for a file and then loads or saves the configuration part at path.
+Button {
+    id: button
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    property var acceptedHook: null
+    property alias nameFilters: dialog.nameFilters
+    property alias currentFolder: dialog.currentFolder
+    // Set by the two buttons.
+    property int command: ConfigurationCommand.FileLoad
+    property alias fileMode: dialog.fileMode
+    readonly property alias dialog: dialog
+
+    function acceptFile(fileUrl) {
+        if (acceptedHook)
+            acceptedHook(fileUrl)
+        else
+            config.modify(null, command, path, fileUrl, configType)
+    }
+
+    implicitHeight: Style.dimensionControlImplicitHeight
+    padding: Style.dimensionPadding
+    opacity: enabled ? Style.opacityEnabled : Style.opacityDisabled
+    font.pixelSize: Style.fontPixelSize
+
+    contentItem: CvText {
+        text: button.text
+        horizontalAlignment: Text.AlignHCenter
+        color: button.hovered ? Style.colorForegroundHover : Style.colorForeground
+    }
+    background: Rectangle {
+        color: button.down ? Style.colorControlHover : Style.colorControl
+        border.color: button.activeFocus ? Style.colorPrimary : Style.colorBorder
+        radius: Style.dimensionControlRadius
+    }
+
+    onClicked: {
+        dialog.selectedNameFilter.index = 0
+        dialog.open()
+    }
+
+    FileDialog {
+        id: dialog
+        title: button.text
+        // Found only at creation otherwise, when the button may have no window yet.
+        parentWindow: button.Window.window
+        currentFolder: StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0]
+        onAccepted: button.acceptFile(selectedFile)
+    }
+}
