@@ -1,3 +1,4 @@
+#include "alterfile.h"
 #include "configfixture.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
@@ -185,12 +186,7 @@ private slots:
         if (fileKind == "missing") {
             part = file("missing.gridgroup");
         } else if (fileKind == "tampered") {
-            QFile f(part);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QByteArray b = f.readAll();
-            b[40] = char(b[40] ^ 0x04);
-            f.seek(0);
-            f.write(b);
+            QVERIFY(alterFileByte(part, 40, 0x04));
         } else if (fileKind == "empty") {
             QVERIFY(writeSealedFile(part, {}));
         }

@@ -1,3 +1,4 @@
+#include "alterfile.h"
 #include "objectserializer.h"
 #include "sealedbytes.h"
 #include "testenvironment.h"
@@ -106,12 +107,7 @@ private slots:
         serializer.save(source.get(), "s.json");
         const QString path = m_dir.filePath("s.json");
         if (kind == "tampered") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QByteArray bytes = file.readAll();
-            bytes[25] = char(bytes[25] ^ 0x01);
-            file.seek(0);
-            file.write(bytes);
+            QVERIFY(alterFileByte(path, 25));
         } else if (kind == "cleared") {
             serializer.clear("s.json");
             QVERIFY(!QFile::exists(path));

@@ -1,3 +1,4 @@
+#include "alterfile.h"
 #include "blockcipher.h"
 #include "sealedbytes.h"
 #include "sealedcontainer.h"
@@ -305,13 +306,7 @@ private slots:
         QVERIFY(plain.isEmpty());
         QVERIFY(!writeSealedFile(dir.filePath("no/such/folder/x.bin"), "x"));
 
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray sealed = file.readAll();
-        sealed[sealed.size() - 1] = char(sealed.back() ^ 0x01);
-        file.seek(0);
-        file.write(sealed);
-        file.close();
+        QVERIFY(alterFileByte(path, -1));
         QTest::ignoreMessage(QtInfoMsg, "Attemping to open a tampered with file");
         QVERIFY(!readSealedFile(path, plain));
 
