@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Window
 import QtCore
@@ -8,7 +7,7 @@ import Corvak.UIComponents
 
 // The common body of LoadConfigButton and SaveConfigButton: a button that asks
 // for a file and then loads or saves the configuration part at path.
-Button {
+CvButton {
     id: button
 
     property string path
@@ -26,22 +25,6 @@ Button {
             acceptedHook(fileUrl)
         else
             config.modify(null, command, path, fileUrl, configType)
-    }
-
-    implicitHeight: Style.dimensionControlImplicitHeight
-    padding: Style.dimensionPadding
-    opacity: enabled ? Style.opacityEnabled : Style.opacityDisabled
-    font.pixelSize: Style.fontPixelSize
-
-    contentItem: CvText {
-        text: button.text
-        horizontalAlignment: Text.AlignHCenter
-        color: button.hovered ? Style.colorForegroundHover : Style.colorForeground
-    }
-    background: Rectangle {
-        color: button.down ? Style.colorControlHover : Style.colorControl
-        border.color: button.activeFocus ? Style.colorPrimary : Style.colorBorder
-        radius: Style.dimensionControlRadius
     }
 
     onClicked: {
