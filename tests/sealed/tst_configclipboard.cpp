@@ -11,7 +11,6 @@
 #include <QProcess>
 
 using configtest::RootRecorder;
-using corvak::test::LogCapture;
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <QUrl>
 
 using configtest::RootRecorder;
-using corvak::test::LogCapture;
 
 namespace {
 

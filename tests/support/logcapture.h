@@ -1,31 +1,37 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-namespace corvak::test {
-
-// Records every log line made while it lives, as Qt formats the message text
-// ("Invalid path \"a.b\""), and passes each on to the handler it replaced, so
-// that QTest::ignoreMessage still sees them. One at a time, GUI thread.
+// Log lines written while one object lives, for checks on what reaches the log.
 class LogCapture
 {
 public:
-    LogCapture();
-    ~LogCapture();
+    LogCapture()
+    {
+        lines().clear();
+        previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &msg) { lines().append(msg); });
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
 
-    const QStringList &lines() const { return m_lines; }
-    bool contains(const QString &line) const { return m_lines.contains(line); }
-    void clear() { m_lines.clear(); }
+    static QStringList &lines()
+    {
+        static QStringList l;
+        return l;
+    }
+    static bool contains(const QString &line) { return lines().contains(line); }
+    // How many lines hold text.
+    static int count(const QString &text)
+    {
+        int n = 0;
+        for (const QString &line : std::as_const(lines()))
+            n += line.contains(text) ? 1 : 0;
+        return n;
+    }
 
 private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message);
-
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
+    QtMessageHandler previous;
 };
-
-} // namespace corvak::test

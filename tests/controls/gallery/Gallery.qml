@@ -18,6 +18,12 @@ Rectangle {
         ListElement { name: "Coolant Temperature"; channelId: 3 }
     }
 
+    // Opens the pop-ups for the second picture.
+    function openPopups() {
+        filterCombo.popup.open()
+        confirmButton.confirmPopup.open()
+    }
+
     CvTitleBar {
         id: titleBar
         width: parent.width
@@ -60,7 +66,7 @@ Rectangle {
                 CvFontIconButton { codePoint: FontIcons.folder_open; label: "Open"; implicitWidth: 120 }
                 CvFontIconButton { codePoint: FontIcons.settings; enabled: false }
             }
-            CvConfirmButton { text: "Clear log"; implicitWidth: 140 }
+            CvConfirmButton { id: confirmButton; text: "Clear log"; implicitWidth: 140 }
             CvCheckBox { text: "Checked"; checked: true }
             CvCheckBox { text: "Unchecked" }
             CvCheckBox { text: "Disabled"; checked: true; enabled: false }
@@ -89,9 +95,10 @@ Rectangle {
             CvTextInput { Layout.fillWidth: true; label: "Port"; text: "80x"; validator: IntValidator {} }
             CvTextInput { Layout.fillWidth: true; label: "Read only"; text: "fixed"; readOnly: true }
             CvTextInput { Layout.fillWidth: true; label: "Disabled"; text: "off"; enabled: false }
-            CvComboBox { Layout.fillWidth: true; label: "Type"; model: ["grid", "plots", "track"] }
+            CvComboBox { objectName: "galleryCombo"; Layout.fillWidth: true; label: "Type"; model: ["grid", "plots", "track"] }
             CvComboBox { Layout.fillWidth: true; label: "Editable"; model: ["Lap 1", "Lap 2"]; editableString: true }
             CvFilterComboBox {
+                id: filterCombo
                 Layout.fillWidth: true
                 label: "Channel"
                 model: channels
