@@ -76,6 +76,20 @@ Rectangle {
             }
             CvSlider { Layout.fillWidth: true; value: 0.3 }
             CvSlider { Layout.fillWidth: true; showTextInput: true; from: 0; to: 10; value: 7 }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: ["button-arrow-down.png","button-arrow-left.png","button-arrow-right.png","button-arrow-up.png","button-close.png","chevron-down.png","chevron-left.png","chevron-right.png","chevron-up.png","content-duplicate.png","cursor-move.png","export.png","eye-off-outline.png","eye-outline.png","file-multiple.png","format-list-bulleted-square.png","history.png","icon-file.png","icon-folder-outline.png","icon-folder.png","icon-hamburger.png","icon-pencil.png","marker.png","menu-close.png","menu-maximise.png","menu-minimise.png","menu-restore.png","pencil-off-outline.png","pencil-outline.png","play.png","point-scan.png","stop.png","timeline-clock-outline.png","timeline-clock.png","trash-can-outline.png","window-close.png","window-maximize.png","window-minimize.png","window-restore.png"]
+                    delegate: Rectangle {
+                        required property var modelData
+                        width: 26
+                        height: 26
+                        color: Style.colorLayer2
+                        Image { anchors.centerIn: parent; width: 24; height: 24; fillMode: Image.PreserveAspectFit; source: "qrc:/assets/" + parent.modelData }
+                    }
+                }
+            }
             RowLayout {
                 spacing: 6
                 Repeater {
