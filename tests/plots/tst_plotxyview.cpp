@@ -167,7 +167,6 @@ private slots:
             PlotXYView {
                 width: 300; height: 200
                 dataLineWidth: 3
-                showLegend: false
                 font.pixelSize: 12
                 property int xCount: config.xSeries.rowCount()
                 property string yTag: config.ySeries.getRowRoleData(7, "tag")
@@ -181,6 +180,10 @@ private slots:
                     y.seriesId = 7
                     y.displayMax = 4
                     y.displayColor = "#00ff00"
+                    y.nameOverride = "Boost"
+                    y.unitsOverride = "bar"
+                    var x = config.getXSeriesConfig(0)
+                    x.nameOverride = "Cell"
                 }
             })",
                           QUrl());
@@ -199,9 +202,17 @@ private slots:
         window.grabWindow();
         view->update();
         const QImage frame = window.grabWindow();
+        frame.save(QDir::temp().filePath(QStringLiteral("velmoran-plotxy-qml.png")));
         const QRect s = view->plottingSurfaceRect();
         const QPoint middle(s.x() + s.width() / 2, s.y() + s.height() / 2);
         QVERIFY2(colourNear(frame, middle, Qt::green), qPrintable(frame.pixelColor(middle).name()));
+        // The legend's first row: the series' name in its colour, at the top left.
+        bool legendInk = false;
+        for (int x = s.x() + 5; x < s.x() + 40 && !legendInk; ++x) {
+            for (int y = 2; y < 16 && !legendInk; ++y)
+                legendInk = near(frame.pixelColor(x, y), Qt::green);
+        }
+        QVERIFY(legendInk);
         view->setParentItem(nullptr);
     }
 
