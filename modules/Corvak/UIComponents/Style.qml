@@ -22,4 +22,7 @@ QtObject {
     readonly property string iconFontFamily: "Material Symbols Outlined"
     readonly property real opacityEnabled: 1
     readonly property int dimensionControlRadius: 0
+    readonly property color colorBorderAlt: "#404040"
+    readonly property color colorError: "#FF0000"
+    readonly property color colorGood: "#00FF00"
 }
