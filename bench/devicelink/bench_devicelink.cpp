@@ -1,4 +1,4 @@
-// The live value stream from a fake device on 127.0.0.1 to the DataStreams
+// Device link benchmarks. The live value stream from a fake device on 127.0.0.1 to the DataStreams
 // signal: values per second through gRPC, the parse and the batch building.
 #include "datastreams.h"
 #include "fakedevice.h"

@@ -1,6 +1,7 @@
 #include "communicationscommon.h"
 #include "datastreams.h"
 #include "fakedevice.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 
 #include <QSignalSpy>
@@ -34,30 +35,6 @@ public:
                                                        std::chrono::seconds(5));
     }
     std::unique_ptr<DeviceConnection> m_connection;
-};
-
-QStringList *capturedLines = nullptr;
-void captureLine(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    if (capturedLines)
-        capturedLines->append(text);
-}
-
-// Collects what is logged while it lives.
-struct LogCapture
-{
-    LogCapture()
-    {
-        capturedLines = &lines;
-        previous = qInstallMessageHandler(captureLine);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        capturedLines = nullptr;
-    }
-    QStringList lines;
-    QtMessageHandler previous;
 };
 
 } // namespace
@@ -108,9 +85,9 @@ private slots:
         LogCapture log;
         client.downloadPreferences();
         QCOMPARE(downloaded.size(), 0);
-        QCOMPARE(log.lines.size(), 1);
-        QVERIFY2(log.lines[0].startsWith("DownloadPreferences rpc failed."), qPrintable(log.lines[0]));
-        QVERIFY(log.lines[0].contains(" 12 "));
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines()[0].startsWith("DownloadPreferences rpc failed."), qPrintable(log.lines()[0]));
+        QVERIFY(log.lines()[0].contains(" 12 "));
     }
 
     void preferencesRoundTrip()
@@ -140,7 +117,7 @@ private slots:
         none.uploadPreferences("x");
         none.downloadPreferences();
         none.updateDataRate();
-        QVERIFY(log.lines.isEmpty());
+        QVERIFY(log.lines().isEmpty());
 
         int port = 0;
         {
@@ -150,7 +127,7 @@ private slots:
         }
         TestClient closed("127.0.0.1:" + std::to_string(port));
         closed.uploadPreferences("x");
-        QCOMPARE(log.lines, QStringList{"Uploading preferences..."});
+        QCOMPARE(log.lines(), QStringList{"Uploading preferences..."});
     }
 
     void dataRateCountsLiveMessagesBetweenCalls()
