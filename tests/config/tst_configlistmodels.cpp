@@ -161,6 +161,24 @@ private slots:
             << QVariant() << QStringList{};
         QTest::newRow("other list") << "gridGroups" << int(C::Append) << "loggingGroups" << QVariant()
                                     << QStringList{};
+        // A negative index names what stands there after each change.
+        QTest::newRow("append above a negative index") << "gridGroups[-1].gridViews" << int(C::Append)
+                                                       << "gridGroups" << QVariant() << QStringList{"reset"};
+        QTest::newRow("remove of the last element above a negative index")
+            << "gridGroups[-1].gridViews" << int(C::Remove) << "gridGroups[2]" << QVariant()
+            << QStringList{"reset"};
+        QTest::newRow("append to its list named by a positive index")
+            << "gridGroups[-1].gridViews" << int(C::Append) << "gridGroups[2].gridViews" << QVariant()
+            << QStringList{"bi 2 2", "ei", "dc 0-2 [256]"};
+        QTest::newRow("append to its list named the same way")
+            << "gridGroups[-1].gridViews" << int(C::Append) << "gridGroups[-1].gridViews" << QVariant()
+            << QStringList{"bi 2 2", "ei", "dc 0-2 [256]"};
+        QTest::newRow("edit in its list named by a positive index")
+            << "gridGroups[-1].gridViews" << int(C::Edit) << "gridGroups[2].gridViews[1].name"
+            << QVariant("Z") << QStringList{"dc 1-1 [258]"};
+        QTest::newRow("append to another group's list")
+            << "gridGroups[-1].gridViews" << int(C::Append) << "gridGroups[1].gridViews" << QVariant()
+            << QStringList{};
         QTest::newRow("overwrite above re-resolves")
             << "gridGroups[1].gridViews[0].components" << int(C::RecursizeOverwrite) << "gridGroups[0]"
             << QVariant("gridGroups[1]") << QStringList{"reset"};

@@ -238,8 +238,12 @@ private slots:
         RootRecorder recorder(p->clientRoot(), p.get());
         if (!log.isEmpty() && expected.isValid())
             QTest::ignoreMessage(QtInfoMsg, log.toUtf8().constData());
-        p->modify(ConfigurationCommand::Cmd(cmd), path, value, ConfigurationPresenter::Client);
-        QCOMPARE(recorder.take(), signalLines);
+        const bool ran =
+            p->modify(ConfigurationCommand::Cmd(cmd), path, value, ConfigurationPresenter::Client);
+        const QStringList heard = recorder.take();
+        QCOMPARE(heard, signalLines);
+        // A command reports that it ran exactly when it counts as a change.
+        QCOMPARE(ran, heard.contains("cc"));
         if (expected.isValid())
             QCOMPARE(readClient(*p, probe), expected);
         else // the order of the group names, by their first letters

@@ -105,11 +105,13 @@ Item {
             compare(setup.groupNames(), ["A", "B", "C"])
         }
 
-        function test_menuCutCopiesThenRemoves() {
+        // Cut removes only after the copy reported success: while copying is
+        // not available, nothing is lost.
+        function test_menuCutRemovesOnlyWhatWasCopied() {
             const menu = openMenu("rowMenu", list.itemAtIndex(0))
             mouseClick(menu.itemAt(0))
-            verify(setup.logged("ConfigurationCommand::Copy"))
-            compare(setup.groupNames(), ["B", "C"])
+            verify(setup.logged("Command not available ConfigurationCommand::Copy \"gridGroups[0]\""))
+            compare(setup.groupNames(), ["A", "B", "C"])
         }
 
         function test_emptyListPastesHere() {

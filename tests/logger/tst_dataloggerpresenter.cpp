@@ -318,10 +318,15 @@ private slots:
         p().set_paused(false);
         p().clearDataLogger();
 
+        QSignalSpy recording(&p(), &DataLoggerPresenter::recordNewDataChanged);
         QVERIFY(p().loadFromFile(QUrl::fromLocalFile(m_dir.filePath("window.dlf"))));
         QCOMPARE(p().lastOpenedLogName(), QStringLiteral("window.dlf"));
         QVERIFY(!p().followNewData());
         QVERIFY(!p().paused()); // a load does not change the pause switch
+        // The logger stopped recording on the load, and the presenter says so.
+        QVERIFY(!m_logger->recordNewData());
+        QVERIFY(!p().recordNewData());
+        QCOMPARE(recording.size(), 1);
         QCOMPARE(p().windowStartTimeMs(), 2000.0);
         QCOMPARE(p().windowEndTimeMs(), 3000.0);
 

@@ -524,6 +524,30 @@ private slots:
         QCOMPARE(m->enumName(3), QStringLiteral("EngineState"));
     }
 
+    // The debug query runs on the GUI thread: a runaway query is stopped, a
+    // huge result cut, and the result says which; the registry writes on.
+    void debugQueryIsBounded()
+    {
+        auto m = makeLoadedChannelManager(writeSmallChannelDatabase(freshPath("channels.db")));
+        QElapsedTimer running;
+        running.start();
+        m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+                    "SELECT count(*) FROM n");
+        QVERIFY(running.elapsed() < 30000);
+        QVERIFY2(m->sqlError().startsWith("Stopped after 2000 ms"), qPrintable(m->sqlError()));
+
+        m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200000) "
+                    "SELECT x FROM n");
+        const int rows = m->queryResult()->rowCount();
+        QVERIFY2(rows >= 100000 && rows < 101000, qPrintable(QString::number(rows)));
+        QCOMPARE(m->sqlError(), QStringLiteral("Cut at %1 rows").arg(rows));
+        m->setExportEnabled(engineSpeed, true);
+        QVERIFY(m->exportEnabled(engineSpeed));
+
+        m->sqlQuery("SELECT 1");
+        QCOMPARE(m->sqlError(), QStringLiteral("OK"));
+    }
+
     void untrustedSchemaAndBoundValues()
     {
         // A preferences path with a quote is taken literally by the attach.

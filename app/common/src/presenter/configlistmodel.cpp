@@ -64,6 +64,7 @@ void ConfigListModel::resolvePath()
         return;
     }
     beginResetModel();
+    m_resolvedPath = resolveAllIndices(m_root->message(), m_path);
     const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
     // A singular field has no elements to list.
     const bool listed = field && field->is_repeated();
@@ -204,8 +205,8 @@ bool ConfigListModel::movesOwnElement(const QString &listPath, int first) const
 {
     // Rows from first on shift or go: only an element at or behind first that
     // this model's path runs through is affected.
-    const QString list = resolveNegativeIndices(m_root->message(), listPath);
-    const QString own = resolveNegativeIndices(m_root->message(), m_path);
+    const QString list = resolveAllIndices(m_root->message(), listPath);
+    const QString own = resolveAllIndices(m_root->message(), m_path);
     if (!own.startsWith(list + QLatin1Char('[')))
         return true;
     const qsizetype open = list.size();
@@ -257,8 +258,9 @@ void ConfigListModel::ancestorRowsChanged(const QString &path)
     const bool moved = std::exchange(m_ancestorMoved, true);
     if (!isAncestor(m_root->relationOf(path, m_path)))
         return;
-    // An unresolved model may name an element that now exists.
-    if (!m_valid || moved)
+    // An unresolved model may name an element that now exists, and a negative
+    // index may now count to another element.
+    if (!m_valid || moved || resolveAllIndices(m_root->message(), m_path) != m_resolvedPath)
         resolvePath();
 }
 
@@ -300,8 +302,9 @@ void ConfigListModel::rootDataChanged(QString path)
         if (n < 1)
             return;
         static const QRegularExpression elementChange(QStringLiteral("\\[([\\-0-9]+)\\]\\.([a-zA-Z0-9.]+)"));
-        QString rest = path;
-        rest.remove(m_path);
+        const QString changed = resolveAllIndices(m_root->message(), path);
+        const QString own = resolveAllIndices(m_root->message(), m_path);
+        const QString rest = changed.startsWith(own) ? changed.mid(own.size()) : QString();
         const QRegularExpressionMatch match = elementChange.match(rest);
         int row = match.hasMatch() ? match.captured(1).toInt() : 0;
         const QString roleName =

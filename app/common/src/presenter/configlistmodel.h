@@ -79,6 +79,8 @@ private:
     void ancestorRowsChanged(const QString &path);
 
     QString m_path;
+    // m_path with its negative indices counted at the last resolution.
+    QString m_resolvedPath;
     bool m_valid = false;
     int m_length = 0;
     google::protobuf::Message *m_parent = nullptr;

@@ -288,49 +288,51 @@ void ConfigurationPresenter::callHook(ConfigRoot *root, MessagePtr copy)
 
 // --- commands ---------------------------------------------------------------
 
-void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
+bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
                                     QVariant value, ConfigurationPresenter::ConfigType type)
 {
     const QString tag = undoTagFor(context);
     ConfigRoot *root = rootFor(type);
     if (!root)
-        return;
+        return false;
     if (!root->isValid()) {
         qInfo() << (type == Volatile ? "No rt config" : "No config");
-        return;
+        return false;
     }
+    if (!modifyImpl(root, tag, cmd, path, value, false))
+        return false;
     // The hooks of this class do nothing: a copy of a whole configuration is
     // made for them only when a derived presenter may have overridden them.
-    if (modifyImpl(root, tag, cmd, path, value, false) &&
-        metaObject() != &ConfigurationPresenter::staticMetaObject)
+    if (metaObject() != &ConfigurationPresenter::staticMetaObject)
         callHook(root, copyOf(root->message()));
+    return true;
 }
 
-void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
+bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
                                     QVariant value)
 {
-    modify(context, cmd, std::move(path), std::move(value), Function);
+    return modify(context, cmd, std::move(path), std::move(value), Function);
 }
 
-void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path)
+bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path)
 {
-    modify(context, cmd, std::move(path), QVariant(), Function);
+    return modify(context, cmd, std::move(path), QVariant(), Function);
 }
 
-void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
+bool ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
                                     ConfigurationPresenter::ConfigType type)
 {
-    modify(nullptr, cmd, std::move(path), std::move(value), type);
+    return modify(nullptr, cmd, std::move(path), std::move(value), type);
 }
 
-void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value)
+bool ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value)
 {
-    modify(nullptr, cmd, std::move(path), std::move(value), Function);
+    return modify(nullptr, cmd, std::move(path), std::move(value), Function);
 }
 
-void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path)
+bool ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path)
 {
-    modify(nullptr, cmd, std::move(path), QVariant(), Function);
+    return modify(nullptr, cmd, std::move(path), QVariant(), Function);
 }
 
 bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag,

@@ -48,6 +48,8 @@ DataLoggerPresenter::DataLoggerPresenter(DataLogger *dataLogger, ChannelManagerC
     connect(m_dataLogger, &DataLogger::newValuesLogged, this, [this] { emit updated(NewData); });
     connect(m_dataLogger, &DataLogger::newValuesLogged, this, &DataLoggerPresenter::updateWindow);
     connect(this, &DataLoggerPresenter::recordNewDataChanged, m_dataLogger, &DataLogger::set_recordNewData);
+    // The logger also stops recording by itself (on a load): the two stay in step.
+    connect(m_dataLogger, &DataLogger::recordNewDataChanged, this, &DataLoggerPresenter::set_recordNewData);
     connect(m_dataLogger, &DataLogger::oldestRecordedDataChanged, this,
             [this](TimestampMs time) { set_loggedStartTimeMs(double(time)); });
     connect(m_dataLogger, &DataLogger::newestRecordedDataChanged, this,

@@ -4,6 +4,7 @@
 #include "corvakenum.h"
 #include "enumparser.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,8 +23,21 @@
 
 namespace {
 
-const QString debugQueryConnection = QStringLiteral("corvak_channel_debug_query");
 constexpr int maxDebugQueryRows = 100000;
+constexpr int maxDebugQueryMs = 2000;
+
+struct DebugQueryDeadline
+{
+    QDeadlineTimer timer;
+    bool expired = false;
+};
+
+int stopAtDeadline(void *context)
+{
+    auto *deadline = static_cast<DebugQueryDeadline *>(context);
+    deadline->expired = deadline->expired || deadline->timer.hasExpired();
+    return deadline->expired ? 1 : 0;
+}
 const QString setupFailedMessage =
     QStringLiteral("Unable to load channels. Please try writing to a device, reading back and then saving.");
 
@@ -97,7 +111,9 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
       m_allChannelsAndEvents(new ListModelConcatenator(this)), m_allChannels(new ListModelConcatenator(this)),
       m_allEvents(new ListModelConcatenator(this)), m_allUnits(new QStringListModel(this)),
       m_fixedEnums(new EnumListModel(this)), m_userEnums(new EnumListModel(this)),
-      m_queryResult(new QSqlQueryModel(this)), m_tablePrefix(tablePrefix)
+      m_queryResult(new QSqlQueryModel(this)),
+      m_debugQueryConnection(QStringLiteral("corvak_channel_debug_query_%1").arg(quintptr(this), 0, 16)),
+      m_tablePrefix(tablePrefix)
 {
     // Referenced here so that the static library keeps the record's registration.
     ChannelProperties::registerTypes();
@@ -131,7 +147,12 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
 
 ChannelManager::~ChannelManager()
 {
-    closeDatabase();
+    closeDebugQueryConnection();
+    // The default connection is shared: only the registry that opened it last closes it.
+    if (s_connectionOwner == this) {
+        closeDatabase();
+        s_connectionOwner = nullptr;
+    }
 }
 
 // ---- lookups and queries ------------------------------------------------------------------------
@@ -337,13 +358,18 @@ bool ChannelManager::defaultConnectionOpen() const
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
 }
 
+void ChannelManager::closeDebugQueryConnection()
+{
+    if (QSqlDatabase::contains(m_debugQueryConnection)) {
+        m_queryResult->clear();
+        QSqlDatabase::database(m_debugQueryConnection, false).close();
+        QSqlDatabase::removeDatabase(m_debugQueryConnection);
+    }
+}
+
 void ChannelManager::closeDatabase()
 {
-    if (QSqlDatabase::contains(debugQueryConnection)) {
-        m_queryResult->clear();
-        QSqlDatabase::database(debugQueryConnection, false).close();
-        QSqlDatabase::removeDatabase(debugQueryConnection);
-    }
+    closeDebugQueryConnection();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
 }
@@ -379,6 +405,14 @@ bool ChannelManager::setupDatabase()
     const QFileInfo file(m_channelsDatabaseFilePath);
     if (!file.isFile() || file.size() == 0) {
         qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << "(missing or empty)";
+        return false;
+    }
+    // SQLite would take a "-journal" beside a file that is no database for its
+    // own and delete it: files that are none are never opened.
+    if (!isSqliteDatabaseFile(m_channelsDatabaseFilePath) ||
+        !holdsNoForeignFile(m_preferencesDatabaseFilePath)) {
+        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << m_preferencesDatabaseFilePath
+                << "(not a database)";
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), defaultName);
@@ -668,8 +702,29 @@ bool ChannelManager::isSqliteDatabase(const QByteArray &data)
     return data.startsWith(QByteArrayView("SQLite format 3\0", 16));
 }
 
+bool ChannelManager::holdsNoForeignFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || (file.isFile() && file.size() == 0))
+        return true;
+    return isSqliteDatabaseFile(path);
+}
+
+bool ChannelManager::isSqliteDatabaseFile(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && isSqliteDatabase(file.read(16));
+}
+
 bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
 {
+    // The path may come from QML: only a database (or a new or empty file) is
+    // written over, and only a database's journals are ours to remove.
+    if (!holdsNoForeignFile(path)) {
+        qInfo() << "Not replacing a file that is no database" << path;
+        return false;
+    }
+    const bool oldIsDatabase = isSqliteDatabaseFile(path);
     // Written beside the old file and renamed over it: a failed write keeps the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -681,9 +736,11 @@ bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
         file.cancelWriting();
         return false;
     }
-    // A journal left by the old file would be rolled back into the new one and corrupt it.
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
+    // A journal left by the old database would be rolled back into the new one and corrupt it.
+    if (oldIsDatabase) {
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+    }
     return true;
 }
 
@@ -774,8 +831,13 @@ void ChannelManager::sqlQuery(QString query)
     m_queryResult->clear();
     // The statement comes from QML: it runs on a read-only connection of its own that
     // refuses anything but reading, so it can neither write, drop nor attach.
-    if (!QSqlDatabase::contains(debugQueryConnection)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), debugQueryConnection);
+    if (!isSqliteDatabaseFile(m_channelsDatabaseFilePath) ||
+        !holdsNoForeignFile(m_preferencesDatabaseFilePath)) {
+        setSqlError(QStringLiteral("Not a database"));
+        return;
+    }
+    if (!QSqlDatabase::contains(m_debugQueryConnection)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_debugQueryConnection);
         db.setDatabaseName(m_channelsDatabaseFilePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         sqlite3 *handle = nullptr;
@@ -796,18 +858,37 @@ void ChannelManager::sqlQuery(QString query)
                 db.isOpen() ? QStringLiteral("Debug query connection unavailable") : db.lastError().text();
             db.close();
             db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(debugQueryConnection);
+            QSqlDatabase::removeDatabase(m_debugQueryConnection);
             setSqlError(error);
             return;
         }
     }
-    m_queryResult->setQuery(query, QSqlDatabase::database(debugQueryConnection));
+    // The query runs on the GUI thread: SQLite stops it once its time is up.
+    DebugQueryDeadline deadline{QDeadlineTimer(maxDebugQueryMs)};
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_debugQueryConnection));
+    sqlite3_progress_handler(handle, 1000, stopAtDeadline, &deadline);
+    m_queryResult->setQuery(query, QSqlDatabase::database(m_debugQueryConnection));
     // Read the whole result now: a half-read statement would hold a read lock that
     // blocks the registry's own preference writes. Huge results stop at a bound.
-    while (m_queryResult->canFetchMore() && m_queryResult->rowCount() < maxDebugQueryRows)
+    while (m_queryResult->canFetchMore() && m_queryResult->rowCount() < maxDebugQueryRows &&
+           !deadline.expired)
         m_queryResult->fetchMore();
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    const bool cutAtRows = !deadline.expired && m_queryResult->canFetchMore();
+    if (deadline.expired || cutAtRows) {
+        // The rows read so far stay; the statement lets go of its lock.
+        QSqlQuery statement = m_queryResult->query();
+        statement.finish();
+    }
     const QSqlError error = m_queryResult->lastError();
-    setSqlError(error.isValid() ? error.text() : QStringLiteral("OK"));
+    if (deadline.expired)
+        setSqlError(QStringLiteral("Stopped after %1 ms, %2 rows read")
+                        .arg(maxDebugQueryMs)
+                        .arg(m_queryResult->rowCount()));
+    else if (cutAtRows)
+        setSqlError(QStringLiteral("Cut at %1 rows").arg(m_queryResult->rowCount()));
+    else
+        setSqlError(error.isValid() ? error.text() : QStringLiteral("OK"));
 }
 
 // ---- preferences ------------------------------------------------------------------------------

@@ -157,6 +157,7 @@ signals:
 
 private:
     bool setupDatabase();
+    void closeDebugQueryConnection();
     void loadUnitConversions();
     void loadFixedEnums();
     QList<ChannelInfo> loadChannelsFromDatabase();
@@ -178,6 +179,9 @@ private:
     void setReady(bool ready);
     bool replaceFile(const QString &path, const QByteArray &data);
     static bool isSqliteDatabase(const QByteArray &data);
+    static bool isSqliteDatabaseFile(const QString &path);
+    // True when path is free for a database of ours: missing, empty, or one.
+    static bool holdsNoForeignFile(const QString &path);
 
     // The view that the channel statements read; empty when the prefix is unsafe.
     QString channelView() const;
@@ -207,6 +211,8 @@ private:
     EnumListModel *m_userEnums;
     QSqlQueryModel *m_queryResult;
     QString m_sqlError;
+    // The debug query's own read-only connection, one per registry.
+    const QString m_debugQueryConnection;
     QString m_tablePrefix;
     bool m_tablePrefixValid = true;
     UnitConversion m_unitConversion;
