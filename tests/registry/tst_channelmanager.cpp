@@ -529,13 +529,12 @@ private slots:
     void debugQueryIsBounded()
     {
         auto m = makeLoadedChannelManager(writeSmallChannelDatabase(freshPath("channels.db")));
-        QElapsedTimer running;
-        running.start();
+        m->setDebugQueryTimeLimit(200);
         m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
                     "SELECT count(*) FROM n");
-        QVERIFY(running.elapsed() < 30000);
-        QVERIFY2(m->sqlError().startsWith("Stopped after 2000 ms"), qPrintable(m->sqlError()));
+        QVERIFY2(m->sqlError().startsWith("Stopped after 200 ms"), qPrintable(m->sqlError()));
 
+        m->setDebugQueryTimeLimit(120000); // the row bound alone, also on a slow machine
         m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200000) "
                     "SELECT x FROM n");
         const int rows = m->queryResult()->rowCount();

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int maxDebugQueryRows = 100000;
-constexpr int maxDebugQueryMs = 2000;
 
 struct DebugQueryDeadline
 {
@@ -818,6 +817,11 @@ void ChannelManager::setPreferencesDatabaseFilePath(QString filePath)
     m_preferencesDatabaseFilePath = filePath;
 }
 
+void ChannelManager::setDebugQueryTimeLimit(int milliseconds)
+{
+    m_debugQueryTimeLimitMs = milliseconds;
+}
+
 void ChannelManager::setSqlError(const QString &error)
 {
     if (m_sqlError == error)
@@ -864,7 +868,7 @@ void ChannelManager::sqlQuery(QString query)
         }
     }
     // The query runs on the GUI thread: SQLite stops it once its time is up.
-    DebugQueryDeadline deadline{QDeadlineTimer(maxDebugQueryMs)};
+    DebugQueryDeadline deadline{QDeadlineTimer(m_debugQueryTimeLimitMs)};
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_debugQueryConnection));
     sqlite3_progress_handler(handle, 1000, stopAtDeadline, &deadline);
     m_queryResult->setQuery(query, QSqlDatabase::database(m_debugQueryConnection));
@@ -883,7 +887,7 @@ void ChannelManager::sqlQuery(QString query)
     const QSqlError error = m_queryResult->lastError();
     if (deadline.expired)
         setSqlError(QStringLiteral("Stopped after %1 ms, %2 rows read")
-                        .arg(maxDebugQueryMs)
+                        .arg(m_debugQueryTimeLimitMs)
                         .arg(m_queryResult->rowCount()));
     else if (cutAtRows)
         setSqlError(QStringLiteral("Cut at %1 rows").arg(m_queryResult->rowCount()));

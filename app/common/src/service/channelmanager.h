@@ -103,6 +103,9 @@ public:
     // The record of a channel, null when unknown; valid until its list is replaced.
     const ChannelInfo *channelInfo(CorvakId::Raw id) const;
 
+    // How long the debug query may run on the GUI thread (2000 ms unless set).
+    void setDebugQueryTimeLimit(int milliseconds);
+
     void setLanguage(const QString &locale);
     static QString languageCodeForLocale(const QString &locale);
     void closeDatabase();
@@ -213,6 +216,7 @@ private:
     QString m_sqlError;
     // The debug query's own read-only connection, one per registry.
     const QString m_debugQueryConnection;
+    int m_debugQueryTimeLimitMs = 2000;
     QString m_tablePrefix;
     bool m_tablePrefixValid = true;
     UnitConversion m_unitConversion;
