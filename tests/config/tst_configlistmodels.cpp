@@ -204,6 +204,35 @@ private slots:
         QCOMPARE(length.count(), model.length() == before ? 0 : 1);
     }
 
+    // An element is converted once per change: reads between changes share
+    // one value, and every change below the list, however deep, is seen.
+    void elementValueConvertedOncePerChange()
+    {
+        auto p = newPresenter();
+        p->setBinaryClientConfiguration(configtest::clientConfig({"A", "B"}, 1, 1));
+        ConfigListModel model;
+        model.setRoot(p->clientRoot());
+        model.set_path("gridGroups");
+        const auto read = [&](int row) {
+            return model.data(model.index(row), ConfigListModel::ModelDataRole).toHash();
+        };
+        const QVariantHash first = read(1);
+        QVERIFY(read(1).isSharedWith(first));
+        QCOMPARE(first.value("name"), QVariant("B"));
+
+        p->modify(ConfigurationCommand::Edit, "gridGroups[1].gridViews[0].components[0].type", 2,
+                  ConfigurationPresenter::Client);
+        const QVariantHash deeper = read(1);
+        QVERIFY(deeper != first);
+        p->modify(ConfigurationCommand::Edit, "gridGroups[1].name", "Z", ConfigurationPresenter::Client);
+        QCOMPARE(read(1).value("name"), QVariant("Z"));
+        p->modify(ConfigurationCommand::Move, "gridGroups[1]", 0, ConfigurationPresenter::Client);
+        QCOMPARE(read(0).value("name"), QVariant("Z"));
+        QCOMPARE(read(1).value("name"), QVariant("A"));
+        p->modify(ConfigurationCommand::Remove, "gridGroups[0]", QVariant(), ConfigurationPresenter::Client);
+        QCOMPARE(read(0).value("name"), QVariant("A"));
+    }
+
     void removingTheElementAboveInvalidates()
     {
         auto p = newPresenter();

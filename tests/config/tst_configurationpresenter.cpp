@@ -180,6 +180,9 @@ private slots:
         QTest::newRow("resize to the same count")
             << abc << int(C::Resize) << "gridGroups" << QVariant(3) << QStringList{"cc"}
             << "gridGroups[2].name" << QVariant("C") << "";
+        QTest::newRow("resize beyond the cap")
+            << abc << int(C::Resize) << "gridGroups" << QVariant(2147483647) << QStringList{"cc"}
+            << "gridGroups[2].name" << QVariant("C") << "Invalid size 2147483647";
         QTest::newRow("resize a scalar")
             << abc << int(C::Resize) << "gridGroups[0].name" << QVariant(3) << QStringList{"cc"}
             << "gridGroups[0].name" << QVariant("A") << "Invalid field \"name\"";
@@ -341,6 +344,18 @@ private slots:
         QTest::newRow("no size keeps counts, completes rows")
             << int(C::TableResize) << QVariant("x") << "short"
             << "3x2 c30,10,20 r1,2 | 1,2,3 0,0,0";
+        QTest::newRow("huge size refused")
+            << int(C::TableResize) << QVariant(QSize(2147483647, 2147483647)) << "3x2"
+            << "3x2 c30,10,20 r1,2 | 1,2,3 4,5,6";
+        QTest::newRow("beyond its maximum column count refused")
+            << int(C::TableResize) << QVariant(QSize(5, -1)) << "3x2 max"
+            << "3x2 c30,10,20 r1,2 | 1,2,3 4,5,6";
+        QTest::newRow("beyond its maximum row count refused")
+            << int(C::TableResize) << QVariant(QSize(-1, 3)) << "3x2 max"
+            << "3x2 c30,10,20 r1,2 | 1,2,3 4,5,6";
+        QTest::newRow("within its maximum counts")
+            << int(C::TableResize) << QVariant(QSize(4, 2)) << "3x2 max"
+            << "4x2 c30,10,20,0 r1,2 | 1,2,3,0 4,5,6,0";
         QTest::newRow("sort columns") << int(C::TableSortColumns) << QVariant() << "3x2"
                                       << "3x2 c10,20,30 r1,2 | 1,2,3 4,5,6";
         QTest::newRow("sort rows, NaN last") << int(C::TableSortRows) << QVariant() << "nan rows"
@@ -358,6 +373,10 @@ private slots:
         if (!fixture.contains("absent")) {
             t->set_columncount(3);
             t->set_rowcount(2);
+            if (fixture.contains("max")) {
+                t->set_maxcolumncount(4);
+                t->set_maxrowcount(2);
+            }
             for (double h : {30, 10, 20})
                 t->add_columnheaders(h);
             t->add_rowheaders(fixture.contains("nan") ? qQNaN() : 1);
@@ -371,7 +390,9 @@ private slots:
         p->setBinaryDeviceConfiguration(m);
         RootRecorder recorder(p->deviceRoot(), p.get());
         p->modify(ConfigurationCommand::Cmd(cmd), "table", value, ConfigurationPresenter::Device);
-        QCOMPARE(recorder.take(), QStringList({"dc table", "cc"}));
+        // A refused size changes nothing but still counts as done.
+        const bool refused = QString::fromLatin1(QTest::currentDataTag()).contains("refused");
+        QCOMPARE(recorder.take(), refused ? QStringList{"cc"} : QStringList({"dc table", "cc"}));
 
         auto list = [](const auto &values) {
             QStringList texts;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 using corvak::test::makeLoadedChannelManager;
 using corvak::test::writeSmallChannelDatabase;
@@ -356,6 +357,26 @@ private slots:
         QCOMPARE(values.at(0).toMap().value("name").toString(), QStringLiteral("Nil"));
         QCOMPARE(values.at(0).toMap().value("shortName").toString(), QString());
         QCOMPARE(values.at(1).toMap().value("shortName").toString(), QStringLiteral("1"));
+    }
+
+    // Decimal places from the database: a huge count is shown with what a
+    // double can show, a negative one passes through, sums never overflow.
+    void decimalPlacesFromTheDatabase()
+    {
+        auto m = loadScript(channelView(
+            "(16777316, 100, 'Huge', '', '', 0, 2147483647, 0, 0, 0, 0, 1, 0, 1, 0, 1, '', '', '', ''),"
+            "(16777317, 101, 'Negative', '', '', 0, -3, 0, 0, 0, 0, 1, 0, 1, 0, 1, '', '', '', ''),"
+            "(16777318, 102, 'Two', '', '', 0, 2, 0, 0, 0, 0, 1, 0, 1, 0, 1, '', '', '', '')"));
+        QVERIFY(m->ready());
+        QCOMPARE(m->decPlaces(0x01000064), 17);
+        QCOMPARE(m->displayValue(0x01000064, 1.5), QStringLiteral("1.50000000000000000"));
+        QCOMPARE(m->decPlaces(0x01000065), -3);
+        QCOMPARE(m->displayValue(0x01000066, 1.5), QStringLiteral("1.50"));
+        // An override far beyond the range keeps its sum in range.
+        m->overrideDecimalPlaces(100, std::numeric_limits<int>::min());
+        m->overrideDecimalPlaces(102, std::numeric_limits<int>::max());
+        QCOMPARE(m->decPlaces(0x01000066), 17);
+        QCOMPARE(m->displayValue(0x01000066, 1.5), QStringLiteral("1.50000000000000000"));
     }
 
     void missingEnumsTableAndLowpassColumn()

@@ -64,6 +64,7 @@ void ConfigListModel::resolvePath()
         return;
     }
     beginResetModel();
+    m_elementValues.clear();
     m_resolvedPath = resolveAllIndices(m_root->message(), m_path);
     const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
     // A singular field has no elements to list.
@@ -80,6 +81,7 @@ void ConfigListModel::resolvePath()
 
 void ConfigListModel::clearResolution()
 {
+    m_elementValues.clear();
     m_parent = nullptr;
     m_field = nullptr;
     m_reflection = nullptr;
@@ -177,13 +179,24 @@ QVariant ConfigListModel::data(const QModelIndex &index, int role) const
     if (row >= rowCount())
         return {};
     if (role == ModelDataRole)
-        return repeatedFieldValue(m_parent, m_field, row);
+        return elementValue(row);
     if (m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
         return {};
     const auto name = m_roleNames.constFind(role);
     if (name == m_roleNames.constEnd())
         return {};
     return elementField(row, QString::fromUtf8(*name), true);
+}
+
+QVariant ConfigListModel::elementValue(int row) const
+{
+    // A message element is converted whole: once per change, not per read.
+    if (m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return repeatedFieldValue(m_parent, m_field, row);
+    auto cached = m_elementValues.constFind(row);
+    if (cached == m_elementValues.cend())
+        cached = m_elementValues.insert(row, repeatedFieldValue(m_parent, m_field, row));
+    return *cached;
 }
 
 QVariant ConfigListModel::value(QString role, int row)
@@ -228,6 +241,7 @@ bool ConfigListModel::beginsOwnRowChange(const QString &path, int first)
 
 void ConfigListModel::announceRowPaths()
 {
+    m_elementValues.clear();
     // Rows behind an inserted or removed one now have other paths.
     const int n = rowCount();
     if (n > 0)
@@ -292,6 +306,10 @@ void ConfigListModel::rootDataChanged(QString path)
         return;
     const PathRelation relation = m_root->relationOf(path, m_path);
     const int n = rowCount();
+    // Any change at or below the list, however deep, changes an element's value.
+    if (relation == PathRelation::Same || relation == PathRelation::DescendantOneLevel ||
+        relation == PathRelation::DescendantTwoLevels || relation == PathRelation::DescendantDeeper)
+        m_elementValues.clear();
     switch (relation) {
     case PathRelation::Same:
         if (n > 0)

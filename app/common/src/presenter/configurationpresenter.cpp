@@ -767,6 +767,10 @@ void ConfigurationPresenter::remove(ConfigRoot *root, const QString &path)
     emit root->endRemoveRows(listPath);
 }
 
+namespace {
+constexpr int maxResizeElements = 100000;
+} // namespace
+
 void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     const int m = value.toInt();
@@ -784,6 +788,11 @@ void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const
     const int n = r->FieldSize(*parent, field);
     if (m < 0 || m == n)
         return;
+    // The count may come from QML: a list beyond any configuration's size is refused.
+    if (m > maxResizeElements) {
+        qInfo() << "Invalid size" << m;
+        return;
+    }
     if (m > n) {
         emit root->beginInsertRows(path, n, m - 1);
         for (int i = n; i < m; ++i)
@@ -878,6 +887,8 @@ void ConfigurationPresenter::recursiveOverwrite(ConfigRoot *root, const QString 
 // --- table commands -------------------------------------------------------------
 
 namespace {
+constexpr qint64 maxTableCells = 1 << 20;
+
 api::Table *tableAt(ConfigRoot *root, const QString &path)
 {
     const auto [parentPath, last, parent] = targetOf(root, path);
@@ -916,6 +927,14 @@ void ConfigurationPresenter::tableResize(ConfigRoot *root, const QString &path, 
         h = 1;
     if (w <= 0)
         w = 1;
+    // The size may come from QML: beyond the table's own limits (where set) or
+    // a fixed number of cells it is refused.
+    const bool beyondOwnLimits = (table->maxcolumncount() != 0 && quint32(w) > table->maxcolumncount()) ||
+                                 (table->maxrowcount() != 0 && quint32(h) > table->maxrowcount());
+    if (beyondOwnLimits || qint64(w) * h > maxTableCells) {
+        qInfo() << "Invalid table size" << w << h;
+        return;
+    }
     table->set_columncount(quint32(w));
     table->set_rowcount(quint32(h));
     while (table->rows_size() > h)

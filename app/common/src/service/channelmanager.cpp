@@ -21,6 +21,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int maxDebugQueryRows = 100000;
@@ -77,6 +80,20 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A count from a file or from QML, summed without overflow.
+int clampedSum(qint64 a, qint64 b)
+{
+    return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The decimal places a channel's values are shown with: the database's and the
+// user's offset summed, never more than a double can show (the formatter
+// asserts on huge precisions); a negative count passes through.
+int shownDecPlaces(const ChannelInfo &c)
+{
+    return std::min(clampedSum(c.decPlaces, c.decPlacesOffset), std::numeric_limits<double>::max_digits10);
 }
 
 uint32_t readId(const QVariant &value)
@@ -214,7 +231,7 @@ QString ChannelManager::displayValue(CorvakId::Raw id, QVariant value, bool conv
         if (const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->baseUnitsId, c->unitsId))
             x = f->apply(x);
     }
-    return QString::number(x, 'F', c->decPlaces + c->decPlacesOffset);
+    return QString::number(x, 'F', shownDecPlaces(*c));
 }
 
 QString ChannelManager::units(CorvakId::Raw id)
@@ -226,7 +243,7 @@ QString ChannelManager::units(CorvakId::Raw id)
 int ChannelManager::decPlaces(CorvakId::Raw id)
 {
     const ChannelInfo *c = channelInfo(id);
-    return c ? c->decPlaces + c->decPlacesOffset : 0;
+    return c ? shownDecPlaces(*c) : 0;
 }
 
 double ChannelManager::value(CorvakId::Raw id, double rawValue)
@@ -647,8 +664,9 @@ void ChannelManager::setDisplayedUnit(ChannelInfo &c, uint32_t overrideUnitsId) 
     if (unitApplies(c, overrideUnitsId)) {
         c.unitsId = overrideUnitsId;
         c.units = m_unitConversion.unitSymbol(overrideUnitsId);
-        c.decPlaces = std::max(0, c.databaseDecPlaces +
-                                      m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId));
+        c.decPlaces =
+            std::max(0, clampedSum(c.databaseDecPlaces,
+                                   m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId)));
     } else {
         c.unitsId = c.baseUnitsId;
         c.units = m_unitConversion.unitSymbol(c.baseUnitsId);
@@ -964,7 +982,7 @@ void ChannelManager::overrideDecimalPlaces(uint32_t baseId, int decimalPlaces)
     int offset = decimalPlaces;
     for (const ChannelInfo &c : std::as_const(m_fixedChannelInfos)) {
         if (CorvakId(c.id).baseId() == baseId) {
-            offset = decimalPlaces - c.decPlaces;
+            offset = clampedSum(decimalPlaces, -qint64(c.decPlaces));
             break;
         }
     }
