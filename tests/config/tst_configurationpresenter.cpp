@@ -219,6 +219,9 @@ private slots:
             << abc << int(C::RecursizeOverwrite) << "gridGroups[0]" << QVariant("gridGroups[1].gridViews[0]")
             << QStringList{"cc"} << "gridGroups[1].gridViews[0].name" << QVariant("B/0") << "";
 
+        QTest::newRow("copy of a path naming nothing fails")
+            << abc << int(C::Copy) << "gridGroups[9]" << QVariant() << QStringList{} << "gridGroups[0].name"
+            << QVariant("A") << "Invalid path \"gridGroups[9]\"";
         QTest::newRow("copy changes nothing but counts as done")
             << abc << int(C::Copy) << "gridGroups[0]" << QVariant() << QStringList{"cc"} << "gridGroups[0].name"
             << QVariant("A") << "";

@@ -379,7 +379,9 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
         recursiveOverwrite(root, path, value);
         break;
     case ConfigurationCommand::Copy:
-        copy(root, path);
+        // Cut removes only what a copy took.
+        if (!copy(root, path))
+            return false;
         break;
     case ConfigurationCommand::Paste:
         paste(root, path);
