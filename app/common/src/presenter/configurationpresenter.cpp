@@ -376,14 +376,21 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
     case ConfigurationCommand::RecursizeOverwrite:
         recursiveOverwrite(root, path, value);
         break;
+    case ConfigurationCommand::DBCExport:
+        // A failed export or import is the command's failure: nothing to publish.
+        if (!dbcExport(root, path, value.toString()))
+            return false;
+        break;
+    case ConfigurationCommand::DBCImport:
+        if (!dbcImport(root, path, value.toString()))
+            return false;
+        break;
     case ConfigurationCommand::Copy:
     case ConfigurationCommand::Paste:
     case ConfigurationCommand::FileLoad:
     case ConfigurationCommand::FileSave:
-    case ConfigurationCommand::DBCExport:
-    case ConfigurationCommand::DBCImport:
-        // Part files, the clipboard and DBC files are not built yet: nothing
-        // changed, so nothing is counted or published.
+        // Part files and the clipboard are not built yet: nothing changed, so
+        // nothing is counted or published.
         qInfo() << "Command not available" << cmd << path;
         return false;
     case ConfigurationCommand::None:

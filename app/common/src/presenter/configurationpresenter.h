@@ -155,6 +155,9 @@ private:
     void tableResize(ConfigRoot *root, const QString &path, const QVariant &value);
     void tableSortColumns(ConfigRoot *root, const QString &path);
     void tableSortRows(ConfigRoot *root, const QString &path);
+    // False when nothing was written or imported.
+    bool dbcExport(ConfigRoot *root, const QString &path, const QString &value);
+    bool dbcImport(ConfigRoot *root, const QString &path, const QString &value);
 
     void mount(ConfigRoot *root, MessagePtr config);
     void refreshWatchedFields();
