@@ -238,6 +238,20 @@ Item {
             compare(combo.displayText, "")
         }
 
+        function test_opensOnTheCurrentRow() {
+            const combo = createTemporaryObject(comboComponent, testRoot, { model: plainModel, currentIndex: 1 })
+            mouseClick(combo)
+            tryCompare(combo.popup, "opened", true)
+            const list = findChild(combo.popup.contentItem, "filterList")
+            compare(list.currentIndex, 1)
+            keyClick(Qt.Key_Escape)
+            combo.currentIndex = -1
+            mouseClick(combo)
+            tryCompare(combo.popup, "opened", true)
+            compare(list.currentIndex, -1)
+            keyClick(Qt.Key_Escape)
+        }
+
         function test_opensInTheMiddleNearTheBottom() {
             const combo = createTemporaryObject(comboComponent, testRoot, { model: plainModel, y: testRoot.height - 40 })
             mouseClick(combo)
