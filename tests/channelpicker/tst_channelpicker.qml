@@ -200,6 +200,18 @@ Item {
             compare(openPopup(next).text, "la")
         }
 
+        function test_groupsButtonInTheToolbar() {
+            const picker = makePicker({ allowsGroups: true })
+            openPopup(picker)
+            const button = findChild(picker.popup.contentItem, "groupsButton")
+            verify(button)
+            mouseClick(button)
+            compare(picker.showGroups, true)
+            mouseClick(button)
+            compare(picker.showGroups, false)
+            keyClick(Qt.Key_Escape)
+        }
+
         function test_ignoreLastFilterText() {
             CommonComponentsSharedGlobals.lastConfigChannelPickerText = "eng"
             const lone = makePicker({ ignoreLastFilterText: true })
