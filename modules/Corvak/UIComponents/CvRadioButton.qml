@@ -23,8 +23,10 @@ RadioButton {
 
     // Return and Enter act as a click.
     function activate() {
-        if (!checked || !autoExclusive)
+        if (!checked || !autoExclusive) {
             toggle()
+            toggled()
+        }
         clicked()
     }
     Keys.onReturnPressed: activate()

@@ -28,8 +28,10 @@ TabButton {
 
     // Return and Enter act as a click.
     function activate() {
-        if (!checked || !autoExclusive)
+        if (!checked || !autoExclusive) {
             toggle()
+            toggled()
+        }
         clicked()
     }
     Keys.onReturnPressed: activate()
