@@ -386,13 +386,17 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
             return false;
         break;
     case ConfigurationCommand::Copy:
+        copy(root, path);
+        break;
     case ConfigurationCommand::Paste:
+        paste(root, path);
+        break;
     case ConfigurationCommand::FileLoad:
+        fileLoad(root, path, value.toString());
+        break;
     case ConfigurationCommand::FileSave:
-        // Part files and the clipboard are not built yet: nothing changed, so
-        // nothing is counted or published.
-        qInfo() << "Command not available" << cmd << path;
-        return false;
+        fileSave(root, path, value.toString());
+        break;
     case ConfigurationCommand::None:
     default:
         qInfo() << "Invalid command" << int(cmd);
@@ -509,11 +513,6 @@ std::string ConfigurationPresenter::getPartialConfigSerializedString(QString pat
     if (!message->SerializeToString(&bytes))
         return {};
     return bytes;
-}
-
-void ConfigurationPresenter::putConfigOnClipboardAsJson()
-{
-    qInfo() << "Clipboard not available";
 }
 
 Message *ConfigurationPresenter::messageAt(const QString &path)
