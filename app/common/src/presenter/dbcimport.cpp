@@ -139,16 +139,33 @@ QList<api::CanTxConfig> readDbcMessages(const QString &file, ChannelManagerCommo
     return messages;
 }
 
-std::shared_ptr<api::CanTxMessageGroup> importDbcTxGroup(const QString &file, ChannelManagerCommon *registry,
-                                                         const QString &groupName)
+namespace {
+
+// A new group named for the file, with the file's messages in *messages; null
+// when the file holds none.
+template <typename Group>
+std::shared_ptr<Group> newGroup(const QString &file, ChannelManagerCommon *registry, const QString &groupName,
+                                QList<api::CanTxConfig> *messages)
 {
-    auto group = std::make_shared<api::CanTxMessageGroup>();
-    group->set_name(groupNameFor(file, groupName).toStdString());
-    QList<api::CanTxConfig> messages = readDbcMessages(file, registry);
-    if (messages.isEmpty()) {
+    *messages = readDbcMessages(file, registry);
+    if (messages->isEmpty()) {
         qWarning() << "Failed to parse DBC file:" << file;
         return nullptr;
     }
+    auto group = std::make_shared<Group>();
+    group->set_name(groupNameFor(file, groupName).toStdString());
+    return group;
+}
+
+} // namespace
+
+std::shared_ptr<api::CanTxMessageGroup> importDbcTxGroup(const QString &file, ChannelManagerCommon *registry,
+                                                         const QString &groupName)
+{
+    QList<api::CanTxConfig> messages;
+    auto group = newGroup<api::CanTxMessageGroup>(file, registry, groupName, &messages);
+    if (!group)
+        return nullptr;
     for (api::CanTxConfig &message : messages) {
         qInfo() << "Added TX config:" << QString::fromStdString(message.name())
                 << "Length:" << message.length();
@@ -160,13 +177,10 @@ std::shared_ptr<api::CanTxMessageGroup> importDbcTxGroup(const QString &file, Ch
 std::shared_ptr<api::CanRxMessageGroup> importDbcRxGroup(const QString &file, ChannelManagerCommon *registry,
                                                          const QString &groupName)
 {
-    auto group = std::make_shared<api::CanRxMessageGroup>();
-    group->set_name(groupNameFor(file, groupName).toStdString());
-    QList<api::CanTxConfig> messages = readDbcMessages(file, registry);
-    if (messages.isEmpty()) {
-        qWarning() << "Failed to parse DBC file:" << file;
+    QList<api::CanTxConfig> messages;
+    auto group = newGroup<api::CanRxMessageGroup>(file, registry, groupName, &messages);
+    if (!group)
         return nullptr;
-    }
     for (api::CanTxConfig &message : messages) {
         api::CanRxConfig *config = group->add_configs();
         config->set_canid(message.canid());
