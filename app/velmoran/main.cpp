@@ -7,6 +7,7 @@
 #include "messagehandler.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSurfaceFormat>
 #include <QtDebug>
 
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/velmoran-icon.png")));
     // Before the command line: help and version texts carry the name and version.
     corvak::identity::apply();
     const std::unique_ptr<corvak::CommandLineParser> commandLine = corvak::CommandLineParser::create(&app);
