@@ -23,13 +23,16 @@
 #include "livevaluedispatcher.h"
 #include "messages_velmoran.pb.h"
 #include "processpresenter.h"
+#include "pttkeyeventfilter.h"
 #include "qmltypes.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluesmodel.h"
 #include "settingspresenter.h"
 #include "startuplocale.h"
 #include "telemetryclient.h"
+#include "textclient.h"
 #include "translationloader.h"
+#include "voiceclient.h"
 #include "windowlist.h"
 
 #include <QApplication>
@@ -86,6 +89,8 @@ struct Composition::Parts
     std::unique_ptr<RealtimeChannelData> realtimeChannelData;
     std::unique_ptr<ChannelPreferencesPresenter> channelPreferences;
     std::unique_ptr<TelemetryClient> telemetryClient;
+    std::unique_ptr<VoiceClient> voiceClient;
+    std::unique_ptr<TextClient> textClient;
     std::unique_ptr<LiveDataFilter> filter;
     std::unique_ptr<LiveDataMux> mux;
     std::unique_ptr<LiveDataThrottle> throttle;
@@ -94,6 +99,7 @@ struct Composition::Parts
     ProcessPresenter *process = nullptr; // the process's own singleton
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<HelpPresenter> help;
+    std::unique_ptr<PttKeyEventFilter> pushToTalkKeys;
     SharedObjects shared;
     std::unique_ptr<WindowList> windows;
 };
@@ -179,6 +185,13 @@ void Composition::createClients()
     p.telemetryClient = std::make_unique<TelemetryClient>();
     takeConnectionSettings(p.telemetryClient.get(), p.settings.get(),
                            {"host", "username", "password", "useSSL"});
+    p.voiceClient = std::make_unique<VoiceClient>();
+    takeConnectionSettings(
+        p.voiceClient.get(), p.settings.get(),
+        {"voiceHost", "voiceUsername", "voicePassword", "voiceUseSSL", "pushToTalkMode", "voicePriority"});
+    p.textClient = std::make_unique<TextClient>();
+    takeConnectionSettings(p.textClient.get(), p.settings.get(),
+                           {"textHost", "textDisplayName", "textUsername", "textPassword", "textUseSSL"});
 }
 
 void Composition::wireLiveData()
@@ -224,6 +237,22 @@ void Composition::createPresenters()
     p.process = ProcessPresenter::instance();
     p.cursorPosition = std::make_unique<CursorPositionProvider>();
     p.help = std::make_unique<HelpPresenter>(QString::fromLatin1(identity::helpBaseUrl));
+
+    // Audio starts with the voice connection; nothing here stops it again.
+    VoiceClient *voice = p.voiceClient.get();
+    QObject::connect(
+        voice, &VoiceClient::connectedChanged, voice,
+        [voice](bool connected) {
+            if (!connected)
+                return;
+            voice->startAudioCapture();
+            voice->startAudioPlayback();
+        },
+        Qt::DirectConnection);
+
+    // On the application, so it sees the key events of every window first.
+    p.pushToTalkKeys = std::make_unique<PttKeyEventFilter>(voice, p.settings.get());
+    m_context.application->installEventFilter(p.pushToTalkKeys.get());
 }
 
 void Composition::openWindows()
@@ -239,8 +268,8 @@ void Composition::openWindows()
         .channelManager = p.channelManager.get(),
         .process = p.process,
         .settings = p.settings.get(),
-        .voiceClient = nullptr,
-        .textClient = nullptr,
+        .voiceClient = p.voiceClient.get(),
+        .textClient = p.textClient.get(),
         .dataLoggerPresenter = p.dataLoggerPresenter.get(),
         .access = p.access.get(),
         .telemetryClient = p.telemetryClient.get(),

@@ -5,6 +5,7 @@
 #include "datafolder.h"
 #include "logfile.h"
 #include "messagehandler.h"
+#include "resourcesets.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     curl_global_init(CURL_GLOBAL_ALL);
     // The track view reads its GeoJSON file through XMLHttpRequest.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+    corvak::registerCommonResourceSets();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     QApplication app(argc, argv);

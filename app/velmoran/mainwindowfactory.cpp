@@ -17,6 +17,8 @@
 #include "settingspresenter.h"
 #include "sharedobjects.h"
 #include "telemetryclient.h"
+#include "textclient.h"
+#include "voiceclient.h"
 #include "windowsaver.h"
 
 #include <QCoreApplication>

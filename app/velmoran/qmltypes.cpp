@@ -16,10 +16,19 @@
 #include "configurationpresenter.h"
 #include "configvariantlistmodel.h"
 #include "dataloggerpresenter.h"
+#include "gputimeplot.h"
+#include "gpxfileparser.h"
 #include "helppresenter.h"
+#include "plotaxisconfig.h"
+#include "plotconfig.h"
 #include "plotdatasource.h"
+#include "plotseriesconfig.h"
+#include "plotxyview.h"
 #include "realtimechannelvaluemodel.h"
 #include "siftmodelfilter.h"
+#include "staticplotpresenter.h"
+#include "textclient.h"
+#include "voiceclient.h"
 
 #include <QtQml>
 
@@ -44,20 +53,25 @@ void registerQmlTypes()
 {
     creatable<SiftModelFilter>("SiftModelFilter");
     creatable<RealtimeChannelValueModel>("RealtimeChannelValueModel");
-    // The static plot presenter comes here, then the axis model, the GPX parser.
+    creatable<StaticPlotPresenter>("StaticPlotPresenter");
     creatable<ConfigTableAxisModel>("ConfigTableAxisModel");
+    creatable<GpxFileParser>("GpxFileParser");
     // Named for its enumeration only: the engine gives its own reason.
     qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, uri, 1, 0,
                                      "ConfigurationCommand", QString());
 
     uncreatable<DataLoggerPresenter>("DataLoggerPresenter");
     uncreatable<PlotDataSource>("PlotDataSource");
-    // The voice and text clients come here.
+    uncreatable<VoiceClient>("VoiceClient");
+    uncreatable<TextClient>("TextClient");
     uncreatable<ChannelPreferencesPresenter>("ChannelPreferencesPresenter");
     uncreatable<HelpPresenter>("HelpPresenter");
 
-    // The plot items and their configurations come here: GpuTimePlot, PlotXYView,
-    // PlotConfig, PlotSeriesConfig, PlotAxisConfig.
+    creatable<GpuTimePlot>("GpuTimePlot");
+    creatable<PlotXYView>("PlotXYView");
+    creatable<PlotConfig>("PlotConfig");
+    creatable<PlotSeriesConfig>("PlotSeriesConfig");
+    creatable<PlotAxisConfig>("PlotAxisConfig");
     creatable<ChannelProperty>("ChannelProperty");
     creatable<ConfigChannelListModel>("ConfigChannelListModel");
     creatable<ConfigEnumListModel>("ConfigEnumListModel");

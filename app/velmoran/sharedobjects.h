@@ -10,18 +10,18 @@ class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
 class ProcessPresenter;
-class QObject;
 class RealtimeChannelData;
 class RealtimeChannelValuesModel;
 class TelemetryClient;
+class TextClient;
+class VoiceClient;
 
 namespace corvak {
 
 class SettingsPresenter;
 
 // The long-lived objects every window hands to its QML, owned by the
-// composition. The voice and text clients stay null until they exist; QML
-// then sees null and shows them disconnected.
+// composition.
 struct SharedObjects
 {
     HelpPresenter *help = nullptr;
@@ -33,8 +33,8 @@ struct SharedObjects
     ChannelManager *channelManager = nullptr;
     ProcessPresenter *process = nullptr;
     SettingsPresenter *settings = nullptr;
-    QObject *voiceClient = nullptr;
-    QObject *textClient = nullptr;
+    VoiceClient *voiceClient = nullptr;
+    TextClient *textClient = nullptr;
     DataLoggerPresenter *dataLoggerPresenter = nullptr;
     AccessPresenter *access = nullptr;
     TelemetryClient *telemetryClient = nullptr;

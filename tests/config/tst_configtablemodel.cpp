@@ -132,12 +132,12 @@ private slots:
 
     void gradientHalfway()
     {
-        const QColor c = gradientColorAt(ConfigTableModel::defaultTableColors(), 0, 100, 12.5);
+        const QColor c = gradientColorAt(100, 0, ConfigTableModel::defaultTableColors(), 12.5);
         QCOMPARE(c.redF(), 0.0f);
         QCOMPARE(c.greenF(), 1.0f);
         QVERIFY(qAbs(c.blueF() - 0.5f) < 0.01f);
-        QCOMPARE(gradientColorAt({QColor("red")}, 0, 1, 7), QColor("red"));
-        QCOMPARE(gradientColorAt(ConfigTableModel::defaultTableColors(), 0, 1, 2), QColor("black"));
+        QCOMPARE(gradientColorAt(1, 0, {QColor("red")}, 7), QColor("red"));
+        QCOMPARE(gradientColorAt(1, 0, ConfigTableModel::defaultTableColors(), 2), QColor("black"));
     }
 
     // What views hear after each change of the table through the presenter.

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "telemetryclient.h"
 #include "telemetryframes.h"
 #include "testenvironment.h"
@@ -29,27 +30,6 @@ LiveValueList expectedValues(const Channels &channels)
         out.append({CorvakId(id), QVariant(value)});
     return out;
 }
-
-// Log lines written while one object lives, for checks on what reaches the log.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &msg) { lines().append(msg); });
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList &lines()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    QtMessageHandler previous;
-};
 
 } // namespace
 

@@ -88,6 +88,9 @@ private slots:
         // A window across the wrap point is saved in time order.
         for (int i = 60001; i < 60010; ++i)
             logger.logValues(1000 + 10 * i, batch({{1, i}}));
+        PlotSeries across;
+        logger.getSeriesInRange(1, 1000 + 599950, 1000 + 600040, 0, across, false);
+        QCOMPARE(across, (PlotSeries{59995, 59996, 59997, 59998, 59999, 60000, 60001, 60002, 60003, 60004}));
         QVERIFY(logger.saveRangeToFile(path("wrap.dlf"), 1000 + 599900, 1000 + 600050));
         QCOMPARE(RecordedLogReader::read(path("wrap.dlf"), content), RecordedLogReader::Result::Ok);
         QCOMPARE(content.timestamps.size(), size_t(16));
@@ -290,6 +293,12 @@ private slots:
         QCOMPARE(out, (PlotSeries{-80, 4, 0, 4})); // no sample: flat line at the held value
         logger.getSeriesInRange(1, 210, 290, 20, out, true);
         QCOMPARE(out, (PlotSeries{-90, 2, 10, 3})); // the margin reaches the neighbours
+
+        // Once time went back the rows in range are no longer one run.
+        logger.logValues(250, batch({{1, 5.0}}));
+        logger.logValues(500, batch({{1, 6.0}}));
+        logger.getSeriesInRange(1, 150, 260, 0, out, true);
+        QCOMPARE(out, (PlotSeries{-60, 2, 0, 5}));
     }
 
     void valueAtTimeTakesTheNearestRowOlderOnTies()

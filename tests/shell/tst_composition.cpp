@@ -17,6 +17,8 @@
 #include "telemetryclient.h"
 #include "telemetryframes.h"
 #include "testwebsocketserver.h"
+#include "textclient.h"
+#include "voiceclient.h"
 #include "windowsaver.h"
 
 #include <QQmlContext>
@@ -170,7 +172,20 @@ private slots:
             QCOMPARE(windows[i]->rootContext()->contextProperty("windowIndex").toInt(), i);
             QCOMPARE(contextObject(windows[i], "settingsPresenter"), composition->settings());
             QCOMPARE(windows[i]->findChild<WindowSaver *>() != nullptr, true);
+            QCOMPARE(windows[i]->status(), QQuickView::Ready);
         }
+        if (opened < 8)
+            return;
+        // Windows 4 to 7 show a page too: "plots" until one is chosen for them.
+        const auto typeOf = [&](int i) {
+            return windows[i]->rootObject()->property("windowType").toString();
+        };
+        QCOMPARE(typeOf(0), "grid");
+        QCOMPARE(typeOf(3), "plots");
+        QCOMPARE(typeOf(5), "plots");
+        composition->settings()->write("windowType5", "track");
+        QCOMPARE(typeOf(5), "track");
+        QCOMPARE(typeOf(4), "plots");
     }
 
     void windowCountAddsAndRemovesAtTheEnd()
@@ -222,10 +237,16 @@ private slots:
     void clientsTakeTheirSettingsAndPersistTheirChanges()
     {
         QSettings().setValue("settings/host", "telemetry.invalid:8080");
+        QSettings().setValue("settings/voicePriority", 7);
+        QSettings().setValue("settings/textDisplayName", "Pit wall");
         auto composition = start();
         TelemetryClient *client = composition->shared().telemetryClient;
         corvak::SettingsPresenter *settings = composition->settings();
         QCOMPARE(client->host(), "telemetry.invalid:8080");
+        QCOMPARE(composition->shared().voiceClient->voicePriority(), 7);
+        QCOMPARE(composition->shared().textClient->textDisplayName(), "Pit wall");
+        composition->shared().textClient->set_textUsername("car7");
+        QCOMPARE(QSettings().value("settings/textUsername").toString(), "car7");
 
         client->set_host("other.invalid");
         QCOMPARE(settings->host(), "other.invalid");

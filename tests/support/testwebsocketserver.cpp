@@ -91,6 +91,10 @@ void TestWebSocketServer::onTcpConnection()
                     continue;
                 h.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
             }
+            if (!h.hasHeader("Upgrade")) {
+                answerHttp(socket, h);
+                return;
+            }
             m_handshakes.append(h);
             if (refuseStatus != 0) {
                 socket->write("HTTP/1.1 " + QByteArray::number(refuseStatus) +
@@ -101,6 +105,19 @@ void TestWebSocketServer::onTcpConnection()
             wsServer.handleConnection(socket);
         });
     }
+}
+
+void TestWebSocketServer::answerHttp(QTcpSocket *socket, const Handshake &request)
+{
+    m_httpRequests.append(request);
+    const QList<QByteArray> parts = request.requestLine.split(' ');
+    QByteArray path = parts.size() > 1 ? parts.at(1) : QByteArray();
+    path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+    const HttpResponse response = httpResponses.value(path);
+    socket->write("HTTP/1.1 " + QByteArray::number(response.status) +
+                  " Test\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\n" +
+                  response.extraHeaders + "Connection: close\r\n\r\n" + response.body);
+    socket->disconnectFromHost();
 }
 
 void TestWebSocketServer::onWebSocketConnection()

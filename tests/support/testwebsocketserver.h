@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,9 @@
 // A WebSocket peer on 127.0.0.1 for the tests of the service clients. It keeps
 // the raw opening request of every connection (request line and headers as the
 // client sent them, before Qt parses anything), can refuse the handshake with
-// an HTTP status, and records what the client sends and how it closes.
+// an HTTP status, and records what the client sends and how it closes. Plain
+// HTTP requests (no Upgrade header) get the response set for their path, 404
+// without one, so one peer can also play a service's HTTP side.
 class TestWebSocketServer : public QObject
 {
     Q_OBJECT
@@ -38,6 +41,20 @@ public:
 
     // When non-zero, every handshake is answered with this HTTP status and closed.
     void setRefuseStatus(int status) { refuseStatus = status; }
+
+    struct HttpResponse
+    {
+        int status = 404;
+        QByteArray body;
+        QByteArray extraHeaders; // complete "Name: value\r\n" lines
+    };
+    // The answer to a plain HTTP request for path (without the query).
+    void setHttpResponse(const QByteArray &path, const HttpResponse &response)
+    {
+        httpResponses.insert(path, response);
+    }
+    // Plain HTTP requests received, in order.
+    const QList<Handshake> &httpRequests() const { return m_httpRequests; }
 
     const QList<Handshake> &handshakes() const { return m_handshakes; }
     int connectionCount() const { return int(m_handshakes.size()); }
@@ -72,10 +89,13 @@ signals:
 private:
     void onTcpConnection();
     void onWebSocketConnection();
+    void answerHttp(QTcpSocket *socket, const Handshake &request);
 
     QTcpServer tcpServer;
     QWebSocketServer wsServer;
     int refuseStatus = 0;
+    QHash<QByteArray, HttpResponse> httpResponses;
+    QList<Handshake> m_httpRequests;
     QList<Handshake> m_handshakes;
     QList<QByteArray> m_otherConnections;
     QList<QPointer<QWebSocket>> m_peers;

@@ -80,14 +80,16 @@ ListView {
                 width: parent.width - 2 * Style.dimensionPadding
                 CvText {
                     width: parent.width
+                    elide: Text.ElideRight
                     text: list.labelFetcher(row.model)
                     color: row.ListView.isCurrentItem ? Style.colorForegroundActive : Style.colorForeground
                 }
                 CvText {
                     width: parent.width
+                    elide: Text.ElideRight
                     text: list.sublabelFetcher(row.model)
                     visible: text !== ""
-                    font.pixelSize: Style.fontPixelSize - 2
+                    font.pixelSize: Style.fontSizeNotePx
                 }
             }
         }

@@ -15,7 +15,7 @@ FocusScope {
     property string valueRole: ""
     property int currentIndex: -1
     property string displayText: ""
-    property font font: Qt.font({ "pixelSize": Style.fontPixelSize })
+    property font font: Qt.application.font
     property bool roundedEdges: true
     property string label: ""
     property real labelWidth: label.length > 0 ? labelMetrics.advanceWidth + 6 : 0
@@ -116,7 +116,7 @@ FocusScope {
         enabled: control.enabled
     }
 
-    Text {
+    CvText {
         id: labelText
         x: 0
         width: control.labelWidth
@@ -142,7 +142,7 @@ FocusScope {
         border.color: control.activeFocus ? Style.colorFocusHint
                                           : Qt.lighter(control.foregroundColor, Style.lightnessControlBorder)
 
-        Text {
+        CvText {
             id: shownText
             anchors.left: parent.left
             anchors.right: control.showAsButton ? parent.right : triangle.left
@@ -229,48 +229,21 @@ FocusScope {
                 Layout.fillWidth: true
                 spacing: 3
 
-                Rectangle {
+                CvTextInput {
+                    id: filterField
+                    objectName: "filterField"
                     Layout.fillWidth: true
-                    implicitHeight: Math.max(Style.dimensionControlImplicitHeight, filterField.implicitHeight + 6)
-                    color: Style.colorControl
-                    border.width: 1
-                    border.color: filterField.activeFocus ? Style.colorFocusHint
-                                                          : Qt.lighter(Style.colorForeground,
-                                                                       Style.lightnessControlBorder)
+                    label: qsTr("Filter")
+                    font: control.font
+                    highlightOnFocus: false
 
-                    Text {
-                        id: filterLabel
-                        x: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Filter")
-                        font: control.font
-                        color: Style.colorForeground
+                    onTextEdited: {
+                        control.finalFilterText = text
+                        list.currentIndex = sift.rowCount() > 0 ? 0 : -1
                     }
-
-                    TextInput {
-                        id: filterField
-                        objectName: "filterField"
-                        anchors.left: filterLabel.right
-                        anchors.right: parent.right
-                        anchors.leftMargin: 6
-                        anchors.rightMargin: 3
-                        anchors.verticalCenter: parent.verticalCenter
-                        font: control.font
-                        color: Style.colorForeground
-                        selectionColor: Qt.darker(Style.colorPrimary, 2)
-                        selectedTextColor: Style.colorForeground
-                        selectByMouse: true
-                        clip: true
-
-                        onTextEdited: {
-                            control.finalFilterText = text
-                            list.currentIndex = sift.rowCount() > 0 ? 0 : -1
-                        }
-                        Keys.onUpPressed: list.decrementCurrentIndex()
-                        Keys.onDownPressed: list.incrementCurrentIndex()
-                        Keys.onReturnPressed: control.pick(list.currentIndex)
-                        Keys.onEnterPressed: control.pick(list.currentIndex)
-                    }
+                    onAccepted: control.pick(list.currentIndex)
+                    Keys.onUpPressed: list.decrementCurrentIndex()
+                    Keys.onDownPressed: list.incrementCurrentIndex()
                 }
 
                 Loader {
@@ -288,7 +261,7 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 highlightMoveDuration: 0
                 model: popup.visible ? sift : null
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: CvScrollBar {}
 
                 SiftModelFilter {
                     id: sift
@@ -321,7 +294,7 @@ FocusScope {
                     height: Math.max(sampleMetrics.height, rowLabel.implicitHeight) + 6
                     color: current ? Style.colorControlHover : Style.colorControl
 
-                    Text {
+                    CvText {
                         id: rowLabel
                         anchors.fill: parent
                         anchors.leftMargin: 5

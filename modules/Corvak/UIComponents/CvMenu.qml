@@ -1,30 +1,26 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A pop-up menu of Action entries, opened with popup().
+// A pop-up menu of CvMenuItems that opens on the entry last highlighted.
 Menu {
     id: menu
-    padding: 2
 
-    delegate: MenuItem {
-        id: item
-        implicitHeight: 26
-        contentItem: CvText {
-            leftPadding: Style.dimensionPadding
-            text: item.text
-            color: item.enabled ? (item.highlighted ? Style.colorForegroundActive : Style.colorForeground)
-                                : Style.colorBorder
-        }
-        background: Rectangle {
-            implicitWidth: 140
-            color: item.highlighted ? Style.colorPrimary : "transparent"
-        }
-    }
+    property bool rememberPosition: true
+    property int lastIndex: 0
+
+    padding: 2
+    delegate: CvMenuItem {}
+
+    onCurrentIndexChanged: if (visible && currentIndex >= 0)
+                               lastIndex = currentIndex
+    onOpened: if (rememberPosition && lastIndex >= 0 && lastIndex < count)
+                  currentIndex = lastIndex
 
     background: Rectangle {
-        implicitWidth: 140
-        color: Style.colorControl
+        implicitWidth: 270
+        implicitHeight: 30
+        color: Style.menuBackgroundColour
+        border.width: 1
         border.color: Style.colorBorder
-        radius: 2
     }
 }

@@ -3,10 +3,13 @@ import QtQuick.Controls.Basic
 
 // A line between groups of menu entries.
 MenuSeparator {
-    padding: 2
+    id: separator
+
+    property color colorOverride: Style.colorForegroundDisabled
+
     contentItem: Rectangle {
-        implicitWidth: 140
+        implicitWidth: 200
         implicitHeight: 1
-        color: Style.colorBorder
+        color: separator.colorOverride
     }
 }

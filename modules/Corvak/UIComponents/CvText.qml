@@ -1,9 +1,6 @@
 import QtQuick
 
-// A text label in the controls' look.
+// A text in the application font and the foreground colour.
 Text {
     color: Style.colorForeground
-    font.pixelSize: Style.fontPixelSize
-    elide: Text.ElideRight
-    verticalAlignment: Text.AlignVCenter
 }

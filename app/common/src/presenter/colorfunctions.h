@@ -3,9 +3,13 @@
 #include <QColor>
 #include <QList>
 
-// The colour of value on a gradient through colours spread evenly from
-// minimum to maximum; black with no colours or for a value in no segment.
-QColor gradientColorAt(const QList<QColor> &colours, double minimum, double maximum, double value);
+// y on the line through (x0, y0) and (x1, y1); y0 when x0 equals x1.
+double linearInterpolate(double x0, double x1, double y0, double y1, double x);
 
-// dark on a light background (luminance 0.5 or more), light otherwise.
-QColor contrastingColor(const QColor &background, const QColor &dark, const QColor &light);
+// The colour of value on a gradient through colours spread evenly from
+// minimum to maximum: the first colour at or below the minimum, black above
+// the maximum or with no colours.
+QColor gradientColorAt(double maximum, double minimum, const QList<QColor> &colours, double value);
+
+// onLight on a light background (luminance 0.5 or more), onDark otherwise.
+QColor contrastingColor(const QColor &background, const QColor &onLight, const QColor &onDark);

@@ -198,7 +198,7 @@ int ConfigTableModel::columnCount(const QModelIndex &parent) const
 
 QColor ConfigTableModel::backgroundColorFor(double value) const
 {
-    return gradientColorAt(m_tableColors, m_minValue, m_maxValue, value);
+    return gradientColorAt(m_maxValue, m_minValue, m_tableColors, value);
 }
 
 QColor ConfigTableModel::textColorFor(const QColor &background) const

@@ -165,6 +165,20 @@ int DataLogger::rowAt(int position) const
     return row >= m_length ? row - m_length : row;
 }
 
+int DataLogger::firstPositionAtOrAfter(TimestampMs time, int count) const
+{
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (m_timestamps[size_t(rowAt(mid))] < time)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 int DataLogger::columnOf(CorvakId id) const
 {
     return m_columnIndex.value(id, -1);
@@ -480,10 +494,17 @@ void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs en
     const std::vector<float> &data = m_data[size_t(column)];
     const TimestampMs from = start - marginMs;
     const TimestampMs to = end + marginMs;
-    for (int p = 0; p < m_length - 1; ++p) {
+    // The newest row is not visited. With rising times the rows in range are one
+    // run: bisect to its first row and stop after its last.
+    const int last = m_length - 1;
+    const bool sorted = m_timeDescents == 0;
+    int p = sorted ? firstPositionAtOrAfter(from, last) : 0;
+    for (; p < last; ++p) {
         const int row = rowAt(p);
-        const float v = data[size_t(row)];
         const TimestampMs s = m_timestamps[size_t(row)];
+        if (sorted && s > to)
+            break;
+        const float v = data[size_t(row)];
         if (std::isnan(v) || s < from || s > to)
             continue;
         if (withTimes)

@@ -105,6 +105,8 @@ private:
     // Under the write lock: publish the ring's oldest and newest times.
     void updateRecordedLimits(PendingSignals &pending);
     int rowAt(int position) const;
+    // With rising times: the first position below count whose time is at or after time.
+    int firstPositionAtOrAfter(TimestampMs time, int count) const;
     int columnOf(CorvakId id) const;
     void setChannelAllocations(const QList<CorvakId> &channels);
     void appendChannelAllocation(CorvakId id);

@@ -1,0 +1,28 @@
+#version 440
+// An XY-plot vertex: x a value of the x channel, y a value. The colour arrives
+// as the bytes of 0xRRGGBBAA in memory order (A, B, G, R).
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 color;
+layout(location = 0) out vec4 v_color;
+
+layout(std140, binding = 0) uniform buf {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+    float rangeStart;
+    float rangeEnd;
+    float valueLow;
+    float valueHigh;
+    float itemWidth;
+    float itemHeight;
+    float mode;
+};
+
+void main()
+{
+    float u = (position.x - rangeStart) / (rangeEnd - rangeStart);
+    float v = (position.y - valueLow) / (valueHigh - valueLow);
+    v_color = color.wzyx;
+    gl_Position = qt_Matrix * vec4(u * itemWidth, (1.0 - v) * itemHeight, 0.0, 1.0);
+    if (mode > 0.5)
+        gl_PointSize = 6.0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "listmodel.h"
+#include "plotseriesconfig.h"
+
+// A plot's series list: one role per series property, edits written through.
+using PlotSeriesConfigs = ListModel<PlotSeriesConfig, 0>;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+class QImage;
+class QPrinter;
+class QQuickItem;
+
+// Prints a visual item on one page: the item is grabbed at a fixed size and the
+// picture is drawn scaled to fit and centred, on a printer chosen in the system
+// dialog or into a PDF file.
+class PrintPresenter : public QObject
+{
+    Q_OBJECT
+public:
+    // Every item is rendered at this size first, whatever its own.
+    static constexpr int grabWidth = 2500;
+    static constexpr int grabHeight = 1773;
+
+    explicit PrintPresenter(QObject *parent = nullptr);
+    ~PrintPresenter() override;
+
+    // Scales the image uniformly to the printer's page, centred. False when the
+    // painter could not start on the printer or did not finish cleanly.
+    static bool paintImage(QPrinter &printer, const QImage &image);
+
+public slots:
+    void print(QQuickItem *item);
+    void printToPdf(QQuickItem *item, QUrl filepath);
+
+signals:
+    void printComplete(bool success);
+};

@@ -1,0 +1,60 @@
+#include "communicationscommon.h"
+
+#include "datastreams.h"
+#include "deviceservice.grpc.pb.h"
+
+#include <google/protobuf/empty.pb.h>
+
+CommunicationsCommon::CommunicationsCommon(QObject *parent) : QObject(parent) {}
+
+bool CommunicationsCommon::set_forceLocalhostConnection(bool forceLocalhostConnection)
+{
+    if (m_forceLocalhostConnection == forceLocalhostConnection)
+        return false;
+    m_forceLocalhostConnection = forceLocalhostConnection;
+    emit forceLocalhostConnectionChanged(m_forceLocalhostConnection);
+    return true;
+}
+
+void CommunicationsCommon::downloadPreferences()
+{
+    if (!connection())
+        return;
+    const google::protobuf::Empty request;
+    api::FileData response;
+    if (callRpc(&api::BackendServiceCommon::Stub::DownloadPreferences, request, &response,
+                "DownloadPreferences"))
+        emit preferencesDownloaded(QByteArray::fromStdString(response.data()));
+}
+
+void CommunicationsCommon::uploadPreferences(QByteArray data)
+{
+    if (!connection())
+        return;
+    qInfo() << "Uploading preferences...";
+    api::FileData request;
+    request.set_data(data.toStdString());
+    google::protobuf::Empty response;
+    callRpc(&api::BackendServiceCommon::Stub::UploadPreferences, request, &response, "UploadPreferences");
+}
+
+void CommunicationsCommon::updateDataRate()
+{
+    DeviceConnection *link = connection();
+    if (!link || !link->dataStreams)
+        return;
+    const auto count = qint64(link->dataStreams->liveMessageCount.load());
+    const float rate = float(count - m_lastLiveMessageCount);
+    if (rate != m_liveDataRateHz) {
+        m_liveDataRateHz = rate;
+        emit liveDataRateHzChanged(m_liveDataRateHz);
+    }
+    m_lastLiveMessageCount = count;
+}
+
+void CommunicationsCommon::logFailedCall(const char *name, const grpc::Status &status)
+{
+    qInfo().noquote() << QString::fromLatin1(name) + QStringLiteral(" rpc failed.")
+                      << QString::fromStdString(status.error_message()) << int(status.error_code())
+                      << QString::fromStdString(status.error_details());
+}

@@ -1,0 +1,7 @@
+#include "plotitemtypes.h"
+
+void registerPlotListTypes()
+{
+    qRegisterMetaType<IdList>("IdList");
+    qRegisterMetaType<ColorList>("ColorList");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "plotmaterial.h"
+#include "plotvertex.h"
+
+#include <QSGGeometry>
+#include <QSGGeometryNode>
+
+#include <vector>
+
+// A geometry node that draws a plot's vertex list as one line strip or as points.
+// Its vertex storage only grows: a shorter list is padded with transparent copies
+// of its last vertex, which draw nothing, so steady frames reallocate nothing.
+class PlotStripNode : public QSGGeometryNode
+{
+public:
+    PlotStripNode(PlotMaterial::Program program, int initialCapacity);
+
+    void setVertices(const std::vector<PlotVertex> &vertices);
+    PlotMaterial &plotMaterial() { return m_material; }
+    int capacity() const { return m_geometry.vertexCount(); }
+
+private:
+    QSGGeometry m_geometry;
+    PlotMaterial m_material;
+};

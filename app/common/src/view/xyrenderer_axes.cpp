@@ -1,0 +1,163 @@
+// Axes of the XY plot: grid, reference lines, axis lines, tick marks and labels,
+// axis titles. All drawn before the painter is clipped to the plot rectangle.
+#include "xyrenderer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+QPen axisPen(const QColor &colour, qreal width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QString tickLabel(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void XYRenderer::drawGrid(QPainter &painter)
+{
+    const double top = m_plotRect.y();
+    const double bottom = m_plotRect.y() + m_plotRect.height();
+    const double left = m_plotRect.x();
+    const double right = m_plotRect.x() + m_plotRect.width();
+    auto vertical = [&](const QList<double> &positions) {
+        QPainterPath path;
+        for (double x : positions) {
+            path.moveTo(x, top);
+            path.lineTo(x, bottom);
+        }
+        return path;
+    };
+    auto horizontal = [&](const QList<double> &positions) {
+        QPainterPath path;
+        for (double y : positions) {
+            path.moveTo(left, y);
+            path.lineTo(right, y);
+        }
+        return path;
+    };
+    painter.setBrush(Qt::NoBrush);
+    const QPen major = axisPen(m_majorGridColor, 1);
+    const QPen minor = axisPen(m_minorGridColor, 1);
+    painter.setPen(major);
+    painter.drawPath(vertical(m_xTicks.majorTickPixelPositions));
+    painter.setPen(minor);
+    painter.drawPath(vertical(m_xTicks.minorTickPixelPositions));
+    painter.setPen(major);
+    painter.drawPath(horizontal(m_yTicks.majorTickPixelPositions));
+    painter.setPen(minor);
+    painter.drawPath(horizontal(m_yTicks.minorTickPixelPositions));
+}
+
+// Not clipped: a reference value outside the displayed range draws outside the plot.
+void XYRenderer::drawReferenceLines(QPainter &painter)
+{
+    const QPen kept = painter.pen();
+    QPen pen = axisPen(m_foregroundColor, 3, Qt::DashLine);
+    painter.setPen(pen);
+    const SeriesRenderState &y0 = m_ySeries[0];
+    const XYRanges ranges0 = rangesFor(0);
+    if (m_xSeries.referenceMinVisible)
+        painter.drawLine(dataToPixel(ranges0, m_xSeries.referenceMin, y0.min, m_plotRect),
+                         dataToPixel(ranges0, m_xSeries.referenceMin, y0.max, m_plotRect));
+    if (m_xSeries.referenceMaxVisible)
+        painter.drawLine(dataToPixel(ranges0, m_xSeries.referenceMax, y0.min, m_plotRect),
+                         dataToPixel(ranges0, m_xSeries.referenceMax, y0.max, m_plotRect));
+    for (int i = 0; i < m_ySeriesCount; ++i) {
+        const SeriesRenderState &series = m_ySeries[size_t(i)];
+        const XYRanges ranges = rangesFor(i);
+        pen.setColor(pairColour(series.colourOnDark, series.colourOnLight));
+        painter.setPen(pen);
+        if (series.referenceMinVisible)
+            painter.drawLine(dataToPixel(ranges, m_xSeries.min, series.referenceMin, m_plotRect),
+                             dataToPixel(ranges, m_xSeries.max, series.referenceMin, m_plotRect));
+        if (series.referenceMaxVisible)
+            painter.drawLine(dataToPixel(ranges, m_xSeries.min, series.referenceMax, m_plotRect),
+                             dataToPixel(ranges, m_xSeries.max, series.referenceMax, m_plotRect));
+    }
+    painter.setPen(kept);
+}
+
+void XYRenderer::drawAxisLines(QPainter &painter)
+{
+    painter.setPen(axisPen(m_foregroundColor, 2));
+    painter.drawLine(m_xAxisBand.topLeft(), m_xAxisBand.topRight());
+    painter.drawLine(m_yAxisBand.topRight(), m_yAxisBand.bottomRight());
+}
+
+void XYRenderer::drawTicksAndLabels(QPainter &painter, const QFontMetrics &metrics)
+{
+    painter.setPen(axisPen(m_foregroundColor, 2));
+    const int majorLength = m_fontPixelSize;
+    const int minorLength = m_fontPixelSize / 2;
+    QPainterPath marks;
+
+    if (m_xAxisVisible) {
+        const int top = m_xAxisBand.top();
+        const double labelTop = top + majorLength - metrics.ascent() + metrics.overlinePos() - 2;
+        for (qsizetype i = 0; i < m_xTicks.majorTickPixelPositions.size(); ++i) {
+            const double px = m_xTicks.majorTickPixelPositions[i];
+            const double value = m_xTicks.majorTickValues[i];
+            marks.moveTo(px, top);
+            marks.lineTo(px, top + majorLength);
+            painter.drawStaticText(QPointF(int(px), labelTop), m_staticTexts.lookup(tickLabel(value)));
+            if (m_xSeries.additionalScaleVisible)
+                painter.drawStaticText(
+                    QPointF(int(px), labelTop + metrics.height()),
+                    m_staticTexts.lookup(tickLabel(value * m_xSeries.additionalScaleMultiplier)));
+        }
+        for (double px : std::as_const(m_xTicks.minorTickPixelPositions)) {
+            marks.moveTo(px, top);
+            marks.lineTo(px, top + minorLength);
+        }
+    }
+    if (m_yAxisVisible) {
+        const int right = m_yAxisBand.right();
+        for (qsizetype i = 0; i < m_yTicks.majorTickPixelPositions.size(); ++i) {
+            const double py = m_yTicks.majorTickPixelPositions[i];
+            marks.moveTo(right, py);
+            marks.lineTo(right - majorLength, py);
+            painter.drawStaticText(QPointF(m_yAxisBand.x(), int(py - metrics.ascent())),
+                                   m_staticTexts.lookup(tickLabel(m_yTicks.majorTickValues[i])));
+        }
+        for (double py : std::as_const(m_yTicks.minorTickPixelPositions)) {
+            marks.moveTo(right, py);
+            marks.lineTo(right - minorLength, py);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(marks);
+}
+
+void XYRenderer::drawAxisTitles(QPainter &painter, const QFontMetrics &metrics)
+{
+    painter.setPen(axisPen(m_majorGridColor, 1));
+    const int ascent = metrics.ascent();
+    if (m_xAxisVisible && m_showXAxisTitle) {
+        const int right = m_xAxisBand.x() + m_xAxisBand.width() - 5;
+        const int top = m_xAxisBand.top();
+        int raise = 0;
+        if (m_xSeries.additionalScaleVisible) {
+            const QStaticText &additional = m_xSeries.additionalScaleLabel;
+            painter.drawStaticText(QPointF(right - textWidth(metrics, additional.text()), top - ascent - 5),
+                                   additional);
+            raise = metrics.height();
+        }
+        painter.drawStaticText(
+            QPointF(right - textWidth(metrics, m_xSeries.label.text()), top - raise - ascent - 5),
+            m_xSeries.label);
+    }
+    if (m_yAxisVisible && m_showYAxisTitle) {
+        const QStaticText &label = m_ySeries[0].label;
+        painter.save();
+        painter.translate(m_yAxisBand.x() + m_yAxisBand.width() + metrics.overlinePos(), m_yAxisBand.top());
+        painter.rotate(-90);
+        painter.drawStaticText(QPointF(-5 - textWidth(metrics, label.text()), -ascent), label);
+        painter.restore();
+    }
+}

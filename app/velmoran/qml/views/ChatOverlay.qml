@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Corvak.UIComponents
+
+// The floating chat window: drawn above the page, moved by its title bar,
+// folded to the bar, fed by the text client's history. A message shows up
+// only when the service relays it back.
+Rectangle {
+    id: root
+
+    property bool showChat: false
+    property real initialX: 100
+    property real initialY: 100
+    property real windowWidth: 400
+    property real windowHeight: 500
+    property var textClient: null
+
+    property bool folded: false
+    readonly property int titleBarHeight: 40
+
+    function sendCurrentText() {
+        const text = messageInput.text
+        if (text.trim().length === 0 || !root.textClient)
+            return
+        root.textClient.sendMessage(text)
+        messageInput.text = ""
+        messageInput.forceActiveFocus()
+    }
+
+    x: initialX
+    y: initialY
+    width: windowWidth
+    height: folded ? titleBarHeight : windowHeight
+    z: 1000
+    opacity: showChat ? 1 : 0
+    visible: opacity > 0
+    color: Style.colorBackground
+    border.color: Style.colorBorder
+    clip: true
+
+    Behavior on opacity {
+        NumberAnimation { duration: 150 }
+    }
+
+    component IconButton: Button {
+        property string codePoint
+        width: 32
+        height: 32
+        flat: true
+        contentItem: Text {
+            text: parent.codePoint
+            font.family: Style.iconFontFamily
+            font.pixelSize: 20
+            color: parent.hovered ? Style.colorForegroundHover : Style.colorForeground
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Item {}
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: parent.width
+        height: root.titleBarHeight
+        color: Style.colorControl
+
+        // Moves the window by the pointer's movement since the press.
+        MouseArea {
+            property point pressedAt
+            anchors.fill: parent
+            onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: mouse => {
+                root.x += mouse.x - pressedAt.x
+                root.y += mouse.y - pressedAt.y
+            }
+        }
+        CvText {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Chat")
+            font.bold: true
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            IconButton {
+                objectName: "foldButton"
+                codePoint: root.folded ? FontIcons.unfold_more : FontIcons.unfold_less
+                onClicked: root.folded = !root.folded
+            }
+            IconButton {
+                objectName: "closeButton"
+                codePoint: FontIcons.close
+                onClicked: root.showChat = false
+            }
+        }
+    }
+
+    Item {
+        id: body
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        visible: !root.folded
+
+        ListView {
+            id: messageList
+            objectName: "messageList"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: inputRow.top
+            anchors.bottomMargin: 8
+            clip: true
+            spacing: 6
+            model: root.textClient ? root.textClient.messageHistory : null
+            onCountChanged: Qt.callLater(positionViewAtEnd)
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+
+            delegate: Item {
+                id: row
+                required property string senderName
+                required property string messageText
+                required property bool isOwn
+                // The time the bubble was made, not when the text was written.
+                readonly property string madeAt: Qt.formatTime(new Date(), "hh:mm")
+
+                width: ListView.view.width - 14
+                height: bubble.height
+
+                Rectangle {
+                    id: bubble
+                    radius: 12
+                    color: row.isOwn ? Style.colorPrimary : "#333333"
+                    anchors.right: row.isOwn ? parent.right : undefined
+                    anchors.left: row.isOwn ? undefined : parent.left
+                    width: Math.min(Math.max(content.implicitWidth, 40) + 20, row.width * 0.8)
+                    height: content.implicitHeight + 14
+
+                    Column {
+                        id: content
+                        x: 10
+                        y: 7
+                        width: bubble.width - 20
+                        spacing: 2
+                        Text {
+                            visible: !row.isOwn
+                            text: row.senderName
+                            color: "#e0e0e0"
+                            font.bold: true
+                            font.pixelSize: Style.fontPixelSize - 1
+                        }
+                        Text {
+                            width: Math.min(implicitWidth, row.width * 0.8 - 20)
+                            text: row.messageText
+                            wrapMode: Text.Wrap
+                            color: row.isOwn ? "white" : "#e0e0e0"
+                            font.pixelSize: Style.fontPixelSize
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            text: row.madeAt
+                            color: row.isOwn ? "white" : "#e0e0e0"
+                            opacity: 0.7
+                            font.pixelSize: Style.fontPixelSize - 3
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: inputRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 8
+
+            TextField {
+                id: messageInput
+                objectName: "messageInput"
+                width: inputRow.width - sendButton.width - inputRow.spacing
+                height: 36
+                placeholderText: qsTr("Message")
+                color: Style.colorForeground
+                placeholderTextColor: Qt.darker(Style.colorForeground, 1.6)
+                background: Rectangle {
+                    color: Style.colorControl
+                    border.color: messageInput.activeFocus ? Style.colorPrimary : Style.colorBorder
+                }
+                onAccepted: root.sendCurrentText()
+            }
+            Button {
+                id: sendButton
+                objectName: "sendButton"
+                width: 60
+                height: 36
+                text: qsTr("Send")
+                onClicked: root.sendCurrentText()
+            }
+        }
+    }
+}

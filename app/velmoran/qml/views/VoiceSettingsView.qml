@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Corvak.UIComponents
+
+// Voice: the connection, push-to-talk with its key, playback and the
+// activity status. The push-to-talk key is rebound by listening for the next
+// key press; the application's push-to-talk filter lets that press through
+// because the listening box declares pttKeyListener.
+Column {
+    id: root
+
+    readonly property var client: voiceClient
+    readonly property var settings: settingsPresenter
+    readonly property bool editable: !(client && client.connected)
+    property bool listening: false
+
+    readonly property int pttKeyCode: settings && settings.voicePttKeyCode ? settings.voicePttKeyCode : Qt.Key_F1
+    readonly property string pttKeyText: {
+        const text = client ? client.keyToString(pttKeyCode) : ""
+        return text === "" ? "Key(" + pttKeyCode + ")" : text
+    }
+    readonly property bool playbackEnabled: {
+        const stored = settings && settings.custom ? settings.custom.voicePlaybackEnabled : undefined
+        return stored === undefined || stored === true || stored === "true"
+    }
+
+    function startListening() {
+        listening = true
+        keyBox.forceActiveFocus()
+    }
+    function setPlaybackEnabled(enabled) {
+        settings.write("voicePlaybackEnabled", enabled)
+        if (enabled && client.connected)
+            client.startAudioPlayback()
+        else
+            client.stopAudioPlayback()
+    }
+
+    spacing: Style.dimensionPadding * 2
+    padding: Style.dimensionPadding * 2
+
+    component Heading: CvText {
+        font.bold: true
+        font.pixelSize: Style.fontPixelSize + 3
+    }
+
+    CvText {
+        text: qsTr("Voice Settings")
+        font.bold: true
+        font.pixelSize: Style.fontPixelSize + 5
+    }
+
+    Heading { text: qsTr("Connection Settings") }
+    ServiceField {
+        objectName: "hostField"
+        enabled: root.editable
+        label: qsTr("Host")
+        text: root.client ? root.client.voiceHost : ""
+        onEdited: text => root.client.voiceHost = text
+    }
+    ServiceField {
+        objectName: "usernameField"
+        enabled: root.editable
+        label: qsTr("Vehicle Name")
+        text: root.client ? root.client.voiceUsername : ""
+        onEdited: text => root.client.voiceUsername = text
+    }
+    ServiceField {
+        objectName: "passwordField"
+        enabled: root.editable
+        label: qsTr("Password")
+        password: true
+        text: root.client ? root.client.voicePassword : ""
+        onEdited: text => root.client.voicePassword = text
+    }
+    CheckBox {
+        objectName: "sslBox"
+        enabled: root.editable
+        text: qsTr("Use SSL/TLS")
+        checked: root.client ? root.client.voiceUseSSL : false
+        onToggled: root.client.voiceUseSSL = checked
+    }
+    Row {
+        spacing: Style.dimensionPadding
+        CvText {
+            width: 120
+            height: prioritySlider.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Priority:")
+        }
+        Slider {
+            id: prioritySlider
+            objectName: "prioritySlider"
+            from: 0
+            to: 10
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            value: root.client ? root.client.voicePriority : 0
+            onMoved: root.client.voicePriority = Math.round(value)
+        }
+        CvText {
+            height: prioritySlider.height
+            verticalAlignment: Text.AlignVCenter
+            text: Math.round(prioritySlider.value) + "  " + qsTr("(0=highest, 10=lowest)")
+        }
+    }
+    Button {
+        objectName: "connectButton"
+        text: root.editable ? qsTr("Connect") : qsTr("Disconnect")
+        onClicked: root.editable ? root.client.connectToServer() : root.client.disconnectFromServer()
+    }
+    CvText {
+        objectName: "statusText"
+        text: root.client ? root.client.statusMessage : ""
+    }
+
+    Heading { text: qsTr("Push-to-Talk (PTT)") }
+    CheckBox {
+        objectName: "pttBox"
+        enabled: root.editable
+        text: qsTr("Enable Push-to-Talk")
+        checked: root.client ? root.client.pushToTalkMode : false
+        onToggled: root.client.pushToTalkMode = checked
+    }
+    Row {
+        objectName: "pttKeyRow"
+        spacing: Style.dimensionPadding
+        enabled: root.client && root.client.pushToTalkMode && root.editable
+        opacity: enabled ? Style.opacityEnabled : Style.opacityDisabled
+        onEnabledChanged: if (!enabled) root.listening = false
+
+        CvText {
+            width: 120
+            height: keyBox.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("PTT Key:")
+        }
+        Rectangle {
+            id: keyBox
+            objectName: "keyBox"
+            // While listening, the next key press is this box's, the push-to-talk key included.
+            property bool pttKeyListener: root.listening
+            width: 140
+            height: Style.dimensionControlImplicitHeight
+            color: Style.colorControl
+            border.color: root.listening ? Style.colorPrimary : Style.colorBorder
+            focus: root.listening
+            CvText {
+                objectName: "keyText"
+                anchors.centerIn: parent
+                text: root.listening ? qsTr("Press key...") : root.pttKeyText
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.startListening()
+            }
+            Keys.onPressed: event => {
+                if (!root.listening || event.isAutoRepeat)
+                    return
+                root.settings.voicePttKeyCode = event.key
+                root.listening = false
+                event.accepted = true
+            }
+        }
+        Button {
+            objectName: "rebindButton"
+            text: root.listening ? qsTr("Cancel") : qsTr("Rebind")
+            onClicked: root.listening ? (root.listening = false) : root.startListening()
+        }
+    }
+
+    Heading { text: qsTr("Audio Settings") }
+    CheckBox {
+        objectName: "playbackBox"
+        text: qsTr("Enable Audio Playback")
+        checked: root.playbackEnabled
+        onToggled: root.setPlaybackEnabled(checked)
+    }
+
+    Heading { text: qsTr("Voice Activity Detection") }
+    Row {
+        spacing: Style.dimensionPadding
+        CvText {
+            width: 120
+            text: qsTr("Status:")
+        }
+        CvText {
+            objectName: "activityText"
+            readonly property bool active: root.client ? root.client.voiceActivityDetected : false
+            text: root.client && root.client.pushToTalkMode ? (active ? qsTr("PTT Active") : qsTr("PTT Inactive"))
+                                                            : (active ? qsTr("Voice Detected") : qsTr("Silent"))
+            color: active ? "#4caf50" : Style.colorForeground
+        }
+    }
+}

@@ -1,0 +1,274 @@
+#include "textclient.h"
+
+#include "chatmessagemodel.h"
+#include "serviceauth.h"
+#include "websocketerror.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace {
+
+const QString connectionFailedText = QStringLiteral("Connection failed");
+
+QString scheme(bool secure, const char *plain, const char *tls)
+{
+    return QString::fromLatin1(secure ? tls : plain);
+}
+
+} // namespace
+
+TextClient::TextClient(QObject *parent)
+    : QObject(parent), m_messageHistory(new ChatMessageModel(this)),
+      m_webSocket(std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13)),
+      networkAccess(std::make_unique<QNetworkAccessManager>())
+{
+    // Frames come from other people; a frame far beyond any chat message
+    // closes the link instead of filling memory.
+    m_webSocket->setMaxAllowedIncomingMessageSize(maxIncomingMessageSize);
+    m_webSocket->setMaxAllowedIncomingFrameSize(maxIncomingMessageSize);
+
+    connect(m_webSocket.get(), &QWebSocket::connected, this, &TextClient::onConnected);
+    connect(m_webSocket.get(), &QWebSocket::disconnected, this, &TextClient::onDisconnected);
+    connect(m_webSocket.get(), &QWebSocket::textMessageReceived, this, &TextClient::onTextMessageReceived);
+    connectWebSocketError(m_webSocket.get(), this, &TextClient::onSocketError);
+    // Certificate checks stay on: errors are only logged, never ignored.
+    connect(m_webSocket.get(), &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &e : errors)
+            qInfo().noquote() << "[TextClient] TLS error:" << e.errorString();
+    });
+    connect(networkAccess.get(), &QNetworkAccessManager::finished, this, &TextClient::onValidateFinished);
+}
+
+TextClient::~TextClient()
+{
+    // A socket destroyed while open still reports its disconnection; by then
+    // this client is half gone, so it hears nothing more from either.
+    m_webSocket->disconnect(this);
+    networkAccess->disconnect(this);
+    networkAccess.reset();
+    m_webSocket.reset();
+}
+
+bool TextClient::set_textHost(QString textHost)
+{
+    if (m_textHost == textHost)
+        return false;
+    m_textHost = textHost;
+    emit textHostChanged(m_textHost);
+    return true;
+}
+
+bool TextClient::set_textDisplayName(QString textDisplayName)
+{
+    if (m_textDisplayName == textDisplayName)
+        return false;
+    m_textDisplayName = textDisplayName;
+    emit textDisplayNameChanged(m_textDisplayName);
+    return true;
+}
+
+bool TextClient::set_textUsername(QString textUsername)
+{
+    if (m_textUsername == textUsername)
+        return false;
+    m_textUsername = textUsername;
+    emit textUsernameChanged(m_textUsername);
+    return true;
+}
+
+bool TextClient::set_textPassword(QString textPassword)
+{
+    if (m_textPassword == textPassword)
+        return false;
+    m_textPassword = textPassword;
+    emit textPasswordChanged(m_textPassword);
+    return true;
+}
+
+bool TextClient::set_textUseSSL(bool textUseSSL)
+{
+    if (m_textUseSSL == textUseSSL)
+        return false;
+    m_textUseSSL = textUseSSL;
+    emit textUseSSLChanged(m_textUseSSL);
+    return true;
+}
+
+bool TextClient::checkRequestTexts()
+{
+    for (const QString *text : {&m_textHost, &m_textUsername, &m_textPassword, &m_textDisplayName}) {
+        if (!ServiceAuth::isSafeForRequest(*text)) {
+            qWarning() << "[TextClient] Connection refused: host, user name, password or display name holds "
+                          "a line break or NUL character";
+            emit loginError(
+                QStringLiteral("Invalid characters in host, user name, password or display name"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TextClient::connectToServer()
+{
+    qDebug() << "[TextClient] connectToServer called with host:" << m_textHost
+             << "username:" << m_textUsername << "displayName:" << m_textDisplayName;
+    if (m_textHost.isEmpty() || m_textUsername.isEmpty() || m_textPassword.isEmpty() ||
+        m_textDisplayName.isEmpty()) {
+        qWarning() << "[TextClient] Missing connection parameters";
+        emit loginError(QStringLiteral("Missing connection parameters"));
+        return;
+    }
+    // A second call while validating, opening or connected would start a
+    // second login and a second socket request on the same socket.
+    if (pendingValidation || m_webSocket->state() != QAbstractSocket::UnconnectedState) {
+        qDebug() << "[TextClient] Connection already under way";
+        return;
+    }
+    if (!checkRequestTexts())
+        return;
+
+    const QUrl url(scheme(m_textUseSSL, "http", "https") + QStringLiteral("://") + m_textHost +
+                       QStringLiteral("/validate"),
+                   QUrl::TolerantMode);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", ServiceAuth::bearerValue(m_textUsername, m_textPassword));
+    // The request carries the credentials: they go to the host the user named
+    // and nowhere a redirect points.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    ServiceAuth::warnIfUnencrypted("TextClient", m_textUseSSL, m_textHost, m_textUsername, m_textPassword);
+    qDebug() << "[TextClient] Validating credentials at:" << url.toString(QUrl::RemoveUserInfo);
+    pendingValidation = networkAccess->get(request);
+}
+
+void TextClient::onValidateFinished(QNetworkReply *reply)
+{
+    if (reply == pendingValidation)
+        pendingValidation.clear();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    qDebug() << "[TextClient] Validate response status:" << status;
+    if (status == 200) {
+        reply->deleteLater();
+        openChatSocket();
+        return;
+    }
+    QString errorText = connectionFailedText;
+    const QJsonDocument body = QJsonDocument::fromJson(reply->readAll());
+    if (body.isObject()) {
+        const QString serviceText = body.object().value(QStringLiteral("error")).toString();
+        if (!serviceText.isEmpty())
+            errorText = serviceText;
+    }
+    qWarning().noquote() << "[TextClient] Validation failed:" << errorText;
+    emit loginError(errorText);
+    reply->deleteLater();
+}
+
+void TextClient::openChatSocket()
+{
+    // The request is built from the values current now, which may have
+    // changed while the validation was under way.
+    if (!checkRequestTexts())
+        return;
+    QUrl url(scheme(m_textUseSSL, "ws", "wss") + QStringLiteral("://") + m_textHost + QStringLiteral("/text"),
+             QUrl::TolerantMode);
+    // Every reserved character of the name is percent-encoded, "+" included,
+    // which form decoding would otherwise read as a space.
+    url.setQuery(QStringLiteral("display_name=") +
+                     QString::fromLatin1(QUrl::toPercentEncoding(m_textDisplayName)),
+                 QUrl::StrictMode);
+    qDebug().noquote() << "[TextClient] WebSocket URL:" << url.toString(QUrl::RemoveUserInfo);
+    qDebug().noquote() << "[TextClient] Encoded URL:"
+                       << QString::fromLatin1(url.toEncoded(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", ServiceAuth::bearerValue(m_textUsername, m_textPassword));
+    handshakeErrorReported = false;
+    m_webSocket->open(request);
+}
+
+void TextClient::disconnectFromServer()
+{
+    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void TextClient::onConnected()
+{
+    qDebug() << "Text client connected";
+    connectedDisplayName = m_textDisplayName;
+    setConnected(true);
+}
+
+void TextClient::onDisconnected()
+{
+    qDebug() << "Text client disconnected";
+    if (m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        qWarning().noquote() << "[TextClient] Connection closed:" << m_webSocket->closeReason();
+    connectedDisplayName.clear();
+    setConnected(false);
+}
+
+void TextClient::onSocketError(QAbstractSocket::SocketError)
+{
+    const QString text = m_webSocket->errorString();
+    qWarning().noquote() << "Text client error:" << text;
+    // A failed handshake can raise more than one error; the pop-up hears one.
+    if (!m_connected && !handshakeErrorReported) {
+        handshakeErrorReported = true;
+        emit loginError(text);
+    }
+}
+
+void TextClient::onError(QString errorString)
+{
+    qWarning().noquote() << "Text client error:" << errorString;
+}
+
+void TextClient::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    emit connectedChanged(m_connected);
+}
+
+void TextClient::onTextMessageReceived(QString message)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8());
+    if (document.isObject()) {
+        const QJsonObject object = document.object();
+        const QJsonValue name = object.value(QStringLiteral("name"));
+        ChatMessage row;
+        row.senderName = name.isString() ? name.toString() : QStringLiteral("Unknown");
+        row.messageText = object.value(QStringLiteral("msg")).toString();
+        row.isOwn = row.senderName == connectedDisplayName;
+        m_messageHistory->append(row);
+    } else {
+        qWarning().noquote() << "TextClient failed to parse JSON:" << message;
+    }
+    emit messageReceived(message);
+}
+
+void TextClient::sendMessage(QString message)
+{
+    qDebug().noquote() << "[TextClient] sendMessage called with:" << message;
+    qDebug() << "[TextClient] connected=" << m_connected << "m_webSocket=" << bool(m_webSocket);
+    if (!m_connected) {
+        qWarning() << "[TextClient] Not connected!";
+        return;
+    }
+    QJsonObject object;
+    object.insert(QStringLiteral("msg"), message);
+    object.insert(QStringLiteral("name"), m_textDisplayName);
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    qDebug().noquote() << "[TextClient] Sending JSON:" << QString::fromUtf8(json);
+    m_webSocket->sendTextMessage(QString::fromUtf8(json));
+}

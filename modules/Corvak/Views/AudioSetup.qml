@@ -1,0 +1,5 @@
+import QtQuick
+
+// Audio set-up has no content in this program.
+Item {
+}

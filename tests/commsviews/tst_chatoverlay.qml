@@ -1,0 +1,101 @@
+import QtQuick
+import QtTest
+import "qrc:/qml/views"
+
+Item {
+    id: page
+    width: 800
+    height: 700
+    // The window's text client; the overlay's own property of that name would shadow it.
+    readonly property var chatClient: textClient
+
+    ChatOverlay {
+        id: overlay
+        showChat: true
+        textClient: page.chatClient
+    }
+
+    TestCase {
+        name: "ChatOverlay"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function initTestCase() {
+            setup.connectChat()
+            tryCompare(textClient, "connected", true, 5000)
+        }
+
+        function test_1_blankTextIsNotSent() {
+            verify(overlay.textClient)
+            const input = findNamed(overlay, "messageInput")
+            input.text = "   "
+            mouseClick(findNamed(overlay, "sendButton"))
+            input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            wait(100)
+            compare(setup.chatMessagesSent(), 0)
+            compare(input.text, "   ")
+        }
+
+        function test_2_sendShowsTheRelayedMessage() {
+            const input = findNamed(overlay, "messageInput")
+            const list = findNamed(overlay, "messageList")
+            input.text = "box this lap"
+            input.forceActiveFocus()
+            verify(input.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(input.text, "")
+            verify(input.activeFocus)
+            compare(list.count, 0) // nothing shown locally
+            tryCompare(list, "count", 1, 5000)
+            compare(setup.chatMessagesSent(), 1)
+            setup.sendChat("Pit Wall", "copy, box box")
+            tryCompare(list, "count", 2, 5000)
+            input.text = "second"
+            mouseClick(findNamed(overlay, "sendButton"))
+            tryCompare(list, "count", 3, 5000)
+            waitForRendering(overlay)
+            if (setup.grabFolder() !== "")
+                grabImage(page).save(setup.grabFolder() + "/chatoverlay.png")
+        }
+
+        function test_3_foldLeavesTheTitleBar() {
+            const fold = findNamed(overlay, "foldButton")
+            mouseClick(fold)
+            compare(overlay.height, 40)
+            verify(!findNamed(overlay, "messageList").visible)
+            mouseClick(fold)
+            compare(overlay.height, 500)
+            verify(findNamed(overlay, "messageList").visible)
+        }
+
+        function test_4_titleBarDrags() {
+            const bar = findNamed(overlay, "titleBar")
+            const x0 = overlay.x
+            const y0 = overlay.y
+            // In the page's coordinates, which stay put while the window moves.
+            mousePress(page, x0 + 100, y0 + 20)
+            for (let i = 1; i <= 6; ++i)
+                mouseMove(page, x0 + 100 + 10 * i, y0 + 20 + 5 * i)
+            mouseRelease(page, x0 + 160, y0 + 50)
+            verify(Math.abs(overlay.x - (x0 + 60)) <= 2, "x " + overlay.x)
+            verify(Math.abs(overlay.y - (y0 + 30)) <= 2, "y " + overlay.y)
+        }
+
+        function test_5_closeHides() {
+            mouseClick(findNamed(overlay, "closeButton"))
+            compare(overlay.showChat, false)
+            tryCompare(overlay, "visible", false, 2000)
+        }
+    }
+}

@@ -1,0 +1,238 @@
+#include "gputimeplot.h"
+#include "gpuxyplot.h"
+#include "plotfixture.h"
+#include "testenvironment.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool near(QRgb pixel, QColor expected, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
+}
+
+// True when one of the rows (or columns) within 1 px of `at` holds the colour at `along`.
+bool lineNear(const QImage &image, Qt::Orientation orientation, int at, int along, QColor color)
+{
+    for (int d = -1; d <= 1; ++d) {
+        const QRgb p =
+            orientation == Qt::Horizontal ? image.pixel(along, at + d) : image.pixel(at + d, along);
+        if (near(p, color))
+            return true;
+    }
+    return false;
+}
+
+const QColor background(0x20, 0x20, 0x20);
+const QColor plotBackground(0x00, 0x00, 0x80);
+const QColor green(0x00, 0xff, 0x00);
+const QColor red(0xff, 0x00, 0x00);
+const QColor yellow(0xff, 0xff, 0x00);
+
+using Call = std::function<void(DataLoggerPresenter &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Call)
+
+class TestGpuPlots : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PlotFixture> m_f;
+    // A second presenter over the same history, to compare navigation against.
+    std::unique_ptr<DataLoggerPresenter> m_twin;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QObject *m_page = nullptr;
+    GpuTimePlot *m_time = nullptr;
+    GpuXyPlot *m_xy = nullptr;
+
+    QImage grab()
+    {
+        m_time->update();
+        m_xy->update();
+        const QImage image = m_window->grabWindow();
+        if (qEnvironmentVariableIsSet("CORVAK_TEST_GRAB_DIR"))
+            image.save(qEnvironmentVariable("CORVAK_TEST_GRAB_DIR") + QLatin1Char('/') +
+                       QLatin1String(QTest::currentTestFunction()) + QStringLiteral(".png"));
+        return image;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qmlRegisterType<GpuTimePlot>("Corvak", 1, 0, "GpuTimePlot");
+        qmlRegisterType<GpuXyPlot>("Corvak", 1, 0, "GpuXyPlot");
+    }
+
+    void init()
+    {
+        m_f = std::make_unique<PlotFixture>();
+        m_twin = std::make_unique<DataLoggerPresenter>(m_f->logger.get(), m_f->registry.manager());
+        // Channel 1 holds 5, channel 2 rises 0..10, every second from 0 to 10 s.
+        m_f->record(0, 10000, 1000, {1, 2},
+                    [](CorvakId::Raw id, TimestampMs t) { return id == 1 ? 5.0 : double(t) / 1000; });
+        m_engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(QFINDTESTDATA("PlotScene.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(400, 560);
+        auto *page = qobject_cast<QQuickItem *>(root.release());
+        page->setParentItem(m_window->contentItem());
+        page->setParent(m_window.get());
+        m_page = page;
+        m_time = page->property("timePlot").value<GpuTimePlot *>();
+        m_xy = page->property("xyPlot").value<GpuXyPlot *>();
+        QVERIFY(m_time && m_xy);
+        m_time->set_presenter(m_f->presenter.get());
+        m_time->set_plottedIds({1});
+        m_xy->set_presenter(m_f->presenter.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_twin.reset();
+        m_f.reset();
+    }
+
+    // 10 s at 1 s per division on 300 x 200 pixels from (50, 50): time lines every
+    // 30 px, value lines every 20 px, the constant 5 at a quarter of the height.
+    void timePlotPixels()
+    {
+        const QImage image = grab();
+        QVERIFY(near(image.pixel(52, 52), plotBackground));
+        QVERIFY(near(image.pixel(347, 247), plotBackground));
+        for (int i = 1; i <= 9; ++i) {
+            QVERIFY2(lineNear(image, Qt::Vertical, 50 + 30 * (10 - i), 60, green),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(lineNear(image, Qt::Horizontal, 250 - 20 * i, 65, green),
+                     qPrintable(QString::number(i)));
+        }
+        QVERIFY(lineNear(image, Qt::Horizontal, 200, 250, red));
+        // Nothing outside the item, though the grid runs 1000 units further.
+        for (QPoint p : {QPoint(20, 230), QPoint(380, 70), QPoint(110, 20), QPoint(320, 280)})
+            QVERIFY2(near(image.pixel(p), background, 4),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        // Following: no cursor anywhere.
+        for (int x = 50; x < 350; ++x)
+            QVERIFY(!near(image.pixel(x, 100), yellow));
+    }
+
+    void timePlotCursorWhilePaused()
+    {
+        m_f->presenter->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 2500);
+        const double start = m_f->presenter->windowStartTimeMs();
+        const double total = m_f->presenter->windowTotalTimeMs();
+        const int column = 50 + int((2500 - start) / total * 300);
+        const QImage image = grab();
+        QVERIFY(lineNear(image, Qt::Vertical, column, 100, yellow));
+        QVERIFY(lineNear(image, Qt::Vertical, column, 240, yellow));
+    }
+
+    // The points of channel 1 (5) against channel 2 at 0..10 over 200 x 200 pixels.
+    void xyPlotDiscsInTheSlotColour()
+    {
+        m_xy->set_plottedIds({1});
+        m_xy->set_xChannelId(2);
+        const QImage image = grab();
+        // x 4 at 80 px, y 5 at 100 px from the plot's corner (50, 300).
+        const QRgb centre = image.pixel(50 + 80, 300 + 100);
+        QVERIFY2(qGreen(centre) > 180 && qRed(centre) < 60 && qBlue(centre) < 60,
+                 qPrintable(QString::number(centre, 16)));
+        // A disc, about 6 px across: 5 px off the centre is background again.
+        QVERIFY(near(image.pixel(50 + 80, 300 + 100 + 5), Qt::black, 30));
+        QVERIFY(near(image.pixel(20, 400), background, 4));
+    }
+
+    // Each key or wheel step does to the plot's presenter what the same call does
+    // to a twin presenter over the same history.
+    void navigation_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("wheel");
+        QTest::addColumn<Call>("call");
+        QTest::newRow("Up zooms in") << int(Qt::Key_Up) << 0 << 0 << Call([](auto &p) { p.zoom(1); });
+        QTest::newRow("Shift+Up by 10")
+            << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 0 << Call([](auto &p) { p.zoom(10); });
+        QTest::newRow("Down zooms out") << int(Qt::Key_Down) << 0 << 0 << Call([](auto &p) { p.zoom(-1); });
+        QTest::newRow("Ctrl+Left pans")
+            << int(Qt::Key_Left) << int(Qt::ControlModifier) << 0 << Call([](auto &p) { p.pan(-1); });
+        QTest::newRow("Ctrl+Shift+Right pans 10")
+            << int(Qt::Key_Right) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0
+            << Call([](auto &p) { p.pan(10); });
+        QTest::newRow("Left moves the cursor")
+            << int(Qt::Key_Left) << 0 << 0 << Call([](auto &p) { p.panCursor(-1); });
+        QTest::newRow("Shift+Right moves it 10")
+            << int(Qt::Key_Right) << int(Qt::ShiftModifier) << 0 << Call([](auto &p) { p.panCursor(10); });
+        QTest::newRow("wheel up") << 0 << 0 << 120 << Call([](auto &p) { p.zoom(2); });
+        QTest::newRow("wheel down") << 0 << 0 << -120 << Call([](auto &p) { p.zoom(-2); });
+    }
+    void navigation()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, wheel);
+        QFETCH(Call, call);
+        DataLoggerPresenter &twin = *m_twin;
+        for (DataLoggerPresenter *p : {m_f->presenter.get(), &twin}) {
+            p->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 5000);
+            p->setWindow(2000, 8000);
+        }
+        m_time->forceActiveFocus();
+        QVERIFY(m_time->hasActiveFocus());
+        if (key) {
+            QTest::keyClick(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        } else {
+            const QPointF at(200, 150);
+            QWheelEvent event(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, wheel), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_time, &event);
+        }
+        call(twin);
+        DataLoggerPresenter &p = *m_f->presenter;
+        QCOMPARE(p.windowStartTimeMs(), twin.windowStartTimeMs());
+        QCOMPARE(p.windowEndTimeMs(), twin.windowEndTimeMs());
+        QCOMPARE(p.cursorTimeMs(), twin.cursorTimeMs());
+        QVERIFY(p.windowStartTimeMs() != 2000 || p.windowEndTimeMs() != 8000 || p.cursorTimeMs() != 5000);
+    }
+
+    // A press on a paused plot puts the cursor under the pointer; following, it
+    // changes nothing. The plot takes the press either way.
+    void pressPlacesTheCursorOnlyWhilePaused()
+    {
+        DataLoggerPresenter &p = *m_f->presenter;
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50 + 150, 100));
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50 + 150, 100));
+        QCOMPARE(p.cursorTimeMs(), 0.0);
+        QVERIFY(p.followNewData());
+        QCOMPARE(m_page->property("pagePresses").toInt(), 0);
+
+        p.setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 1000);
+        p.setWindow(2000, 8000);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50 + 75, 100));
+        QCOMPARE(p.cursorTimeMs(), 2000 + 0.25 * 6000);
+        QVERIFY(m_time->hasActiveFocus());
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50 + 75, 100));
+        QCOMPARE(m_page->property("pagePresses").toInt(), 0);
+    }
+};
+
+CORVAK_TEST_MAIN(TestGpuPlots)
+#include "tst_gpuplots.moc"

@@ -1,0 +1,167 @@
+#include "printpresenter.h"
+#include "testenvironment.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+// Runs a poppler tool; false when it failed.
+bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    return true;
+}
+
+// The bounding box of the non-white pixels of the PDF's first page, rendered at
+// 10 dpi, as fractions of the page.
+QRectF inkOnPage(const QString &pdf)
+{
+    const QString stem = pdf + QStringLiteral(".page");
+    if (!run(QStringLiteral("pdftoppm"), {"-r", "10", "-png", "-singlefile", pdf, stem}))
+        return {};
+    const QImage page(stem + QStringLiteral(".png"));
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return {double(box.x()) / page.width(), double(box.y()) / page.height(), double(box.width()) / page.width(),
+            double(box.height()) / page.height()};
+}
+
+// A black rectangle of `size` in a shown window.
+struct ShownRectangle
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> item;
+
+    explicit ShownRectangle(QSize size)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nRectangle { color: \"black\" }", QUrl());
+        item.reset(qobject_cast<QQuickItem *>(component.create()));
+        item->setParentItem(window.contentItem());
+        item->setSize(size);
+        window.resize(size);
+        window.show();
+    }
+};
+
+void paintToPdf(const QString &file, const QImage &image)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A2), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Millimeter, QMarginsF()));
+    QVERIFY(PrintPresenter::paintImage(printer, image));
+}
+
+} // namespace
+
+class TestPrintPresenter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void printToPdfGivesOneLandscapeA2Page()
+    {
+        ShownRectangle shown(QSize(300, 60));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QQuickItem *item = shown.item.get();
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("plot.pdf"));
+        PrintPresenter presenter;
+        QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
+        presenter.printToPdf(item, QUrl::fromLocalFile(file));
+        QVERIFY(complete.wait(10000));
+        QCOMPARE(complete.at(0).at(0).toBool(), true);
+
+        QString info;
+        QVERIFY(run(QStringLiteral("pdfinfo"), {file}, &info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        // A2 landscape is 1683.8 x 1190.6 pt; the PDF writer rounds its page box to whole points.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(1683\\.\\d+|1684) x (1190\\.\\d+|1191) pts \\(A2\\)"))),
+                 qPrintable(info));
+
+        // The wide item is grabbed at 2500 x 1773, which is a little narrower than
+        // the page inside its margins: it fills the height and sits centred.
+        const QRectF ink = inkOnPage(file);
+        QVERIFY(!ink.isNull());
+        QVERIFY2(qAbs(ink.top() - 10.0 / 420) < 0.03, qPrintable(QString::number(ink.top())));
+        QVERIFY2(qAbs(ink.height() - 400.0 / 420) < 0.03, qPrintable(QString::number(ink.height())));
+        QVERIFY2(qAbs(ink.left() - (1 - ink.right())) < 0.02, qPrintable(QString::number(ink.left())));
+        QVERIFY2(ink.width() > 0.93, qPrintable(QString::number(ink.width())));
+    }
+
+    void wideAndTallPicturesFitTheirSideCentred_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fillsWidth");
+        QTest::newRow("wide") << QSize(600, 100) << true;
+        QTest::newRow("tall") << QSize(100, 600) << false;
+    }
+    void wideAndTallPicturesFitTheirSideCentred()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, fillsWidth);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("picture.pdf"));
+        paintToPdf(file, image);
+        const QRectF ink = inkOnPage(file);
+        const double left = 10.0 / 594, top = 10.0 / 420;
+        if (fillsWidth) {
+            QVERIFY(qAbs(ink.left() - left) < 0.02);
+            QVERIFY(qAbs(ink.width() - 574.0 / 594) < 0.02);
+            QVERIFY(qAbs(ink.top() - (1 - ink.bottom())) < 0.03);
+        } else {
+            QVERIFY(qAbs(ink.top() - top) < 0.03);
+            QVERIFY(qAbs(ink.height() - 400.0 / 420) < 0.03);
+            QVERIFY(qAbs(ink.left() - (1 - ink.right())) < 0.02);
+        }
+    }
+
+    void failuresAndNothing()
+    {
+        PrintPresenter presenter;
+        QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
+        presenter.printToPdf(nullptr, QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")));
+        presenter.print(nullptr);
+        QCOMPARE(complete.count(), 0);
+
+        QQuickItem unshown;
+        presenter.printToPdf(&unshown, QUrl::fromLocalFile(QStringLiteral("/tmp/x.pdf")));
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(complete.at(0).at(0).toBool(), false);
+
+        ShownRectangle shown(QSize(50, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QQuickItem *item = shown.item.get();
+        complete.clear();
+        presenter.printToPdf(item, QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/plot.pdf")));
+        QVERIFY(complete.wait(10000));
+        QCOMPARE(complete.at(0).at(0).toBool(), false);
+    }
+};
+
+CORVAK_TEST_MAIN(TestPrintPresenter)
+#include "tst_printpresenter.moc"
