@@ -15,6 +15,28 @@ QSoundEffect *makeCue(const char *url, QObject *parent)
     return effect;
 }
 
+template <typename Device> void stopDevice(Device *&device)
+{
+    if (!device)
+        return;
+    device->stop();
+    delete device;
+    device = nullptr;
+}
+
+// Starts the source or sink, made first when there is none. When it returns
+// no device it goes, so that the next start (a device plugged in, a
+// reconnect) builds a fresh one instead of finding this one.
+template <typename Device, typename Make> QIODevice *startDevice(Device *&device, Make make)
+{
+    if (!device)
+        device = make();
+    QIODevice *io = device->start();
+    if (!io)
+        stopDevice(device);
+    return io;
+}
+
 } // namespace
 
 QtVoiceAudio::QtVoiceAudio(QObject *parent)
@@ -30,42 +52,24 @@ QtVoiceAudio::~QtVoiceAudio()
 
 QIODevice *QtVoiceAudio::startCapture(const QAudioFormat &format)
 {
-    if (!audioSource)
-        audioSource = new QAudioSource(QMediaDevices::defaultAudioInput(), format, this);
-    QIODevice *device = audioSource->start();
-    // No device: the source goes, so that the next start (a device plugged in,
-    // a reconnect) builds a fresh one instead of finding this one.
-    if (!device)
-        stopCapture();
-    return device;
+    return startDevice(audioSource,
+                       [&] { return new QAudioSource(QMediaDevices::defaultAudioInput(), format, this); });
 }
 
 void QtVoiceAudio::stopCapture()
 {
-    if (!audioSource)
-        return;
-    audioSource->stop();
-    delete audioSource;
-    audioSource = nullptr;
+    stopDevice(audioSource);
 }
 
 QIODevice *QtVoiceAudio::startPlayback(const QAudioFormat &format)
 {
-    if (!audioSink)
-        audioSink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-    QIODevice *device = audioSink->start();
-    if (!device)
-        stopPlayback();
-    return device;
+    return startDevice(audioSink,
+                       [&] { return new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this); });
 }
 
 void QtVoiceAudio::stopPlayback()
 {
-    if (!audioSink)
-        return;
-    audioSink->stop();
-    delete audioSink;
-    audioSink = nullptr;
+    stopDevice(audioSink);
 }
 
 void QtVoiceAudio::playCue(Cue cue)

@@ -1,6 +1,7 @@
 #include "textclient.h"
 
 #include "chatmessagemodel.h"
+#include "propertyassign.h"
 #include "serviceauth.h"
 #include "websocketerror.h"
 
@@ -59,47 +60,27 @@ TextClient::~TextClient()
 
 bool TextClient::set_textHost(QString textHost)
 {
-    if (m_textHost == textHost)
-        return false;
-    m_textHost = textHost;
-    emit textHostChanged(m_textHost);
-    return true;
+    return assignProperty(this, m_textHost, textHost, &TextClient::textHostChanged);
 }
 
 bool TextClient::set_textDisplayName(QString textDisplayName)
 {
-    if (m_textDisplayName == textDisplayName)
-        return false;
-    m_textDisplayName = textDisplayName;
-    emit textDisplayNameChanged(m_textDisplayName);
-    return true;
+    return assignProperty(this, m_textDisplayName, textDisplayName, &TextClient::textDisplayNameChanged);
 }
 
 bool TextClient::set_textUsername(QString textUsername)
 {
-    if (m_textUsername == textUsername)
-        return false;
-    m_textUsername = textUsername;
-    emit textUsernameChanged(m_textUsername);
-    return true;
+    return assignProperty(this, m_textUsername, textUsername, &TextClient::textUsernameChanged);
 }
 
 bool TextClient::set_textPassword(QString textPassword)
 {
-    if (m_textPassword == textPassword)
-        return false;
-    m_textPassword = textPassword;
-    emit textPasswordChanged(m_textPassword);
-    return true;
+    return assignProperty(this, m_textPassword, textPassword, &TextClient::textPasswordChanged);
 }
 
 bool TextClient::set_textUseSSL(bool textUseSSL)
 {
-    if (m_textUseSSL == textUseSSL)
-        return false;
-    m_textUseSSL = textUseSSL;
-    emit textUseSSLChanged(m_textUseSSL);
-    return true;
+    return assignProperty(this, m_textUseSSL, textUseSSL, &TextClient::textUseSSLChanged);
 }
 
 bool TextClient::checkRequestTexts()
@@ -234,10 +215,7 @@ void TextClient::onError(QString errorString)
 
 void TextClient::setConnected(bool connected)
 {
-    if (m_connected == connected)
-        return;
-    m_connected = connected;
-    emit connectedChanged(m_connected);
+    assignProperty(this, m_connected, connected, &TextClient::connectedChanged);
 }
 
 void TextClient::onTextMessageReceived(QString message)

@@ -1,5 +1,6 @@
 #include "voiceclient.h"
 
+#include "propertyassign.h"
 #include "qtvoiceaudio.h"
 #include "serviceauth.h"
 #include "websocketerror.h"
@@ -66,81 +67,47 @@ VoiceClient::~VoiceClient()
 
 bool VoiceClient::set_voiceHost(QString voiceHost)
 {
-    if (m_voiceHost == voiceHost)
-        return false;
-    m_voiceHost = voiceHost;
-    emit voiceHostChanged(m_voiceHost);
-    return true;
+    return assignProperty(this, m_voiceHost, voiceHost, &VoiceClient::voiceHostChanged);
 }
 
 bool VoiceClient::set_voiceUsername(QString voiceUsername)
 {
-    if (m_voiceUsername == voiceUsername)
-        return false;
-    m_voiceUsername = voiceUsername;
-    emit voiceUsernameChanged(m_voiceUsername);
-    return true;
+    return assignProperty(this, m_voiceUsername, voiceUsername, &VoiceClient::voiceUsernameChanged);
 }
 
 bool VoiceClient::set_voicePassword(QString voicePassword)
 {
-    if (m_voicePassword == voicePassword)
-        return false;
-    m_voicePassword = voicePassword;
-    emit voicePasswordChanged(m_voicePassword);
-    return true;
+    return assignProperty(this, m_voicePassword, voicePassword, &VoiceClient::voicePasswordChanged);
 }
 
 bool VoiceClient::set_pushToTalkMode(bool pushToTalkMode)
 {
-    if (m_pushToTalkMode == pushToTalkMode)
-        return false;
-    m_pushToTalkMode = pushToTalkMode;
-    emit pushToTalkModeChanged(m_pushToTalkMode);
-    return true;
+    return assignProperty(this, m_pushToTalkMode, pushToTalkMode, &VoiceClient::pushToTalkModeChanged);
 }
 
 bool VoiceClient::set_voiceUseSSL(bool voiceUseSSL)
 {
-    if (m_voiceUseSSL == voiceUseSSL)
-        return false;
-    m_voiceUseSSL = voiceUseSSL;
-    emit voiceUseSSLChanged(m_voiceUseSSL);
-    return true;
+    return assignProperty(this, m_voiceUseSSL, voiceUseSSL, &VoiceClient::voiceUseSSLChanged);
 }
 
 bool VoiceClient::set_voicePriority(int voicePriority)
 {
-    if (m_voicePriority == voicePriority)
-        return false;
-    m_voicePriority = voicePriority;
-    emit voicePriorityChanged(m_voicePriority);
-    return true;
+    return assignProperty(this, m_voicePriority, voicePriority, &VoiceClient::voicePriorityChanged);
 }
 
 bool VoiceClient::setStatusMessage(const QString &statusMessage)
 {
-    if (m_statusMessage == statusMessage)
-        return false;
-    m_statusMessage = statusMessage;
-    emit statusMessageChanged(m_statusMessage);
-    return true;
+    return assignProperty(this, m_statusMessage, statusMessage, &VoiceClient::statusMessageChanged);
 }
 
 void VoiceClient::setConnected(bool connected)
 {
-    if (m_connected == connected)
-        return;
-    m_connected = connected;
-    emit connectedChanged(m_connected);
+    assignProperty(this, m_connected, connected, &VoiceClient::connectedChanged);
 }
 
 void VoiceClient::setVoiceActivityDetected(bool detected)
 {
-    if (m_voiceActivityDetected == detected)
-        return;
-    m_voiceActivityDetected = detected;
-    emit voiceActivityDetectedChanged(m_voiceActivityDetected);
+    assignProperty(this, m_voiceActivityDetected, detected, &VoiceClient::voiceActivityDetectedChanged);
 }
 
 QUrl VoiceClient::serviceUrl() const

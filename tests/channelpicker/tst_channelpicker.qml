@@ -200,6 +200,18 @@ Item {
             compare(openPopup(next).text, "la")
         }
 
+        function test_groupsButtonInTheToolbar() {
+            const picker = makePicker({ allowsGroups: true })
+            openPopup(picker)
+            const button = findChild(picker.popup.contentItem, "groupsButton")
+            verify(button)
+            mouseClick(button)
+            compare(picker.showGroups, true)
+            mouseClick(button)
+            compare(picker.showGroups, false)
+            keyClick(Qt.Key_Escape)
+        }
+
         function test_ignoreLastFilterText() {
             CommonComponentsSharedGlobals.lastConfigChannelPickerText = "eng"
             const lone = makePicker({ ignoreLastFilterText: true })
@@ -236,6 +248,20 @@ Item {
             plainModel.setProperty(1, "label", "Beta")
             combo.currentIndex = -1
             compare(combo.displayText, "")
+        }
+
+        function test_opensOnTheCurrentRow() {
+            const combo = createTemporaryObject(comboComponent, testRoot, { model: plainModel, currentIndex: 1 })
+            mouseClick(combo)
+            tryCompare(combo.popup, "opened", true)
+            const list = findChild(combo.popup.contentItem, "filterList")
+            compare(list.currentIndex, 1)
+            keyClick(Qt.Key_Escape)
+            combo.currentIndex = -1
+            mouseClick(combo)
+            tryCompare(combo.popup, "opened", true)
+            compare(list.currentIndex, -1)
+            keyClick(Qt.Key_Escape)
         }
 
         function test_opensInTheMiddleNearTheBottom() {

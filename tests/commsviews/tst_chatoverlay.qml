@@ -19,6 +19,10 @@ Item {
         name: "ChatOverlay"
         when: windowShown
 
+        function cleanup() {
+            compare(setup.takeViewWarnings(), "")
+        }
+
         function findNamed(item, name) {
             if (item.objectName === name)
                 return item
@@ -40,7 +44,7 @@ Item {
             const input = findNamed(overlay, "messageInput")
             input.text = "   "
             mouseClick(findNamed(overlay, "sendButton"))
-            input.forceActiveFocus()
+            input.textInput.forceActiveFocus()
             keyClick(Qt.Key_Return)
             wait(100)
             compare(setup.chatMessagesSent(), 0)
@@ -51,11 +55,10 @@ Item {
             const input = findNamed(overlay, "messageInput")
             const list = findNamed(overlay, "messageList")
             input.text = "box this lap"
-            input.forceActiveFocus()
-            verify(input.activeFocus)
+            input.textInput.forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(input.text, "")
-            verify(input.activeFocus)
+            verify(input.textInput.activeFocus)
             compare(list.count, 0) // nothing shown locally
             tryCompare(list, "count", 1, 5000)
             compare(setup.chatMessagesSent(), 1)

@@ -14,6 +14,10 @@ Item {
         name: "TextSettingsView"
         when: windowShown
 
+        function cleanup() {
+            compare(setup.takeViewWarnings(), "")
+        }
+
         function findNamed(item, name) {
             if (item.objectName === name)
                 return item
@@ -38,7 +42,7 @@ Item {
             if (setup.grabFolder() !== "")
                 grabImage(view).save(setup.grabFolder() + "/textsettings.png")
 
-            const name = findNamed(view, "displayNameFieldInput")
+            const name = findNamed(view, "displayNameField").textInput
             name.forceActiveFocus()
             name.selectAll()
             keyClick(Qt.Key_X)

@@ -14,6 +14,10 @@ Item {
         name: "VoiceSettingsView"
         when: windowShown
 
+        function cleanup() {
+            compare(setup.takeViewWarnings(), "")
+        }
+
         function findNamed(item, name) {
             if (item.objectName === name)
                 return item
@@ -106,7 +110,7 @@ Item {
             mouseClick(box)
             verify(!setup.voicePlaybackRunning())
             compare(settingsPresenter.custom.voicePlaybackEnabled, false)
-            verify(!findNamed(view, "hostFieldInput").enabled)
+            verify(!findNamed(view, "hostField").enabled)
             mouseClick(box)
             verify(setup.voicePlaybackRunning())
             waitForRendering(view)

@@ -216,9 +216,9 @@ private slots:
             << abc << int(C::RecursizeOverwrite) << "gridGroups[0]" << QVariant("gridGroups[1].gridViews[0]")
             << QStringList{"cc"} << "gridGroups[1].gridViews[0].name" << QVariant("B/0") << "";
 
-        QTest::newRow("copy is not available yet")
-            << abc << int(C::Copy) << "gridGroups[0]" << QVariant() << QStringList{} << "gridGroups[0].name"
-            << QVariant("A") << "Command not available ConfigurationCommand::Copy \"gridGroups[0]\"";
+        QTest::newRow("copy changes nothing but counts as done")
+            << abc << int(C::Copy) << "gridGroups[0]" << QVariant() << QStringList{"cc"} << "gridGroups[0].name"
+            << QVariant("A") << "";
         QTest::newRow("no command") << abc << int(C::None) << "gridGroups[0]" << QVariant() << QStringList{}
                                     << "gridGroups[0].name" << QVariant("A") << "Invalid command 0";
     }

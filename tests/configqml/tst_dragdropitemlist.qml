@@ -96,13 +96,11 @@ Item {
         function test_menuCopyAndPasteReachTheClientConfiguration() {
             let menu = openMenu("rowMenu", list.itemAtIndex(0))
             mouseClick(menu.itemAt(1))
-            verify(setup.logged("Command not available ConfigurationCommand::Copy \"gridGroups[0]\""))
             tryCompare(menu, "opened", false)
-            menu = openMenu("rowMenu", list.itemAtIndex(2))
+            menu = openMenu("rowMenu", list.itemAtIndex(1))
             mouseClick(menu.itemAt(2))
-            verify(setup.logged("Command not available ConfigurationCommand::Paste \"gridGroups[2]\""))
             verify(!setup.logged("No config"))
-            compare(setup.groupNames(), ["A", "B", "C"])
+            compare(setup.groupNames(), ["A", "B", "A", "C"])
         }
 
         function test_menuCutCopiesThenRemoves() {
@@ -113,6 +111,8 @@ Item {
         }
 
         function test_emptyListPastesHere() {
+            setup.reset(["Z"])
+            config.modify(null, ConfigurationCommand.Copy, "gridGroups[0]", undefined, ConfigurationPresenter.Client)
             setup.reset([])
             waitForRendering(list)
             compare(list.count, 0)
@@ -120,8 +120,8 @@ Item {
             compare(footer.height, 100)
             const menu = openMenu("footerMenu", footer)
             mouseClick(menu.itemAt(0))
-            verify(setup.logged("Command not available ConfigurationCommand::Paste \"gridGroups\""))
             verify(!setup.logged("No config"))
+            compare(setup.groupNames(), ["Z"])
         }
     }
 }

@@ -55,9 +55,15 @@ private slots:
         qInstallMessageHandler(g_previous);
         g_warnings = nullptr;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-        const QByteArray out = qgetenv("CORVAK_GALLERY_PNG");
-        if (!out.isEmpty())
-            QVERIFY(image.save(QString::fromLocal8Bit(out)));
+        QMetaObject::invokeMethod(view.rootObject(), "openPopups");
+        QTest::qWait(300);
+        const QImage withPopups = view.grabWindow();
+        QVERIFY(withPopups != image);
+        const QString out = qEnvironmentVariable("CORVAK_GALLERY_PNG");
+        if (!out.isEmpty()) {
+            QVERIFY(image.save(out));
+            QVERIFY(withPopups.save(QString(out).replace(".png", "-popups.png")));
+        }
     }
 };
 

@@ -128,11 +128,18 @@ private slots:
             for (const auto &entry : readQmldir(folder)) {
                 listed.insert(entry.file);
                 const QString import = "import QtQuick\nimport Corvak." + folder + "\n";
-                // Delegates are made by their view.
+                // Delegates are made by their view; containers get children, so
+                // that what they draw around them (handles, tabs) is made too.
                 static const QHash<QString, QString> inView{
-                    {"CvListViewDelegate",
-                     "ListView { width: 100; height: 100; model: ListModel { ListElement { "
-                     "name: \"Engine\" } } delegate: CvListViewDelegate {} }"}};
+                    {"CvListViewDelegate", "ListView { width: 100; height: 100; model: ListModel { ListElement { "
+                                           "name: \"Engine\" } } delegate: CvListViewDelegate {} }"},
+                    {"CvSplitView", "CvSplitView { width: 200; height: 100; Item { implicitWidth: 50 } "
+                                    "Item { implicitWidth: 50 } }"},
+                    {"CvTabBar", "CvTabBar { width: 200; CvTabButton { text: \"A\"; showIcon: true } "
+                                 "CvTabButton { text: \"B\"; closeButton: true; canMove: true } }"},
+                    {"CvMenuBar", "CvMenuBar { CvMenu { title: \"File\" } }"},
+                    {"SettingsPanel", "SettingsPanel { width: 200; label: \"Panel\"; Item { implicitHeight: 20 } }"},
+                    {"CvMultiTabbedDrawer", "CvMultiTabbedDrawer { tabIcons: [\"\\uE8B8\"]; Item {} }"}};
                 QString source;
                 if (inView.contains(entry.name))
                     source = import + inView.value(entry.name) + "\n";

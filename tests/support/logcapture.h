@@ -22,6 +22,7 @@ public:
         static QStringList l;
         return l;
     }
+    static bool contains(const QString &line) { return lines().contains(line); }
     // How many lines hold text.
     static int count(const QString &text)
     {

@@ -77,18 +77,16 @@ CvFilterComboBox {
 
     Component {
         id: groupsButton
-        Button {
+        CvFontIconButton {
+            objectName: "groupsButton"
             checkable: true
             checked: picker.showGroups
             onToggled: picker.showGroups = checked
             implicitWidth: Style.dimensionControlImplicitHeight
             implicitHeight: Style.dimensionControlImplicitHeight
-            text: FontIcons.category
-            font.family: Style.iconFontFamily
-            font.pixelSize: Style.dimensionControlImplicitHeight - 6
-            ToolTip.visible: hovered
-            ToolTip.delay: 250
-            ToolTip.text: qsTr("Show Groups")
+            codePoint: FontIcons.category
+            foregroundColorOverride: checked ? Style.colorForegroundActive : Style.colorForeground
+            toolTipText: qsTr("Show Groups")
         }
     }
 

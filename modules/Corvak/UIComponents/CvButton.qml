@@ -10,7 +10,7 @@ Button {
     property color foregroundColorOverride: Style.colorForeground
     property color hoverColorOverride: Style.colorForegroundHover
     property color backgroundColorOverride: Style.colorControl
-    property color foregroundColor: hover.hovered || visualFocus ? hoverColorOverride : foregroundColorOverride
+    property color foregroundColor: hover.hovered || activeFocus ? hoverColorOverride : foregroundColorOverride
 
     Behavior on foregroundColor {
         ColorAnimation { duration: Style.animationDurationNormal }

@@ -19,8 +19,14 @@ CheckBox {
     padding: 0
     spacing: 0
 
-    Keys.onReturnPressed: toggle()
-    Keys.onEnterPressed: toggle()
+    // Return and Enter toggle as a click does, with the signals of a click.
+    function activate() {
+        toggle()
+        toggled()
+        clicked()
+    }
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
 
     HoverHandler {
         id: hover

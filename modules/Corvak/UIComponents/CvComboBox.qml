@@ -11,7 +11,7 @@ ComboBox {
     property string stringValue: ""
     property string label: ""
     property real labelWidth: label.length > 0 ? labelText.implicitWidth : 0
-    property color foregroundColor: hover.hovered || visualFocus ? Style.colorForegroundHover : Style.colorForeground
+    property color foregroundColor: hover.hovered ? Style.colorForegroundHover : Style.colorForeground
     readonly property real fieldX: labelWidth > 0 ? labelWidth + 5 : 0
 
     signal stringValueFinishedEditing(string value)

@@ -208,10 +208,13 @@ FocusScope {
                 y = control.height
             }
             filterField.text = control.initialFilterText
+        }
+        // The list is fed only while the pop-up shows: pick its current row then.
+        onOpened: {
             list.currentIndex = control.currentIndex < 0 ? -1 : sift.sourceRowToFilteredRow(control.currentIndex)
             list.positionViewAtIndex(Math.max(list.currentIndex, 0), ListView.Center)
+            filterField.forceActiveFocus()
         }
-        onOpened: filterField.forceActiveFocus()
         // A hidden filter field would keep the window's focus; hand it back.
         onClosed: if (filterField.activeFocus)
                       control.forceActiveFocus()

@@ -21,7 +21,7 @@ AbstractButton {
     property string confirmMessage: qsTr("Are you sure?")
     property string yesText: qsTr("Yes")
     property string noText: qsTr("No")
-    property color foregroundColor: hover.hovered || visualFocus ? hoverColorOverride : foregroundColorOverride
+    property color foregroundColor: hover.hovered ? hoverColorOverride : foregroundColorOverride
     readonly property alias confirmPopup: popup
 
     signal confirmed()

@@ -7,7 +7,11 @@ AbstractButton {
     id: control
 
     property string toolTipText: ""
-    property color foregroundColor: hovered || visualFocus ? Style.colorForegroundHover : Style.colorForeground
+    property color foregroundColor: hovered ? Style.colorForegroundHover : Style.colorForeground
+
+    Behavior on foregroundColor {
+        ColorAnimation { duration: Style.animationDurationNormal }
+    }
 
     implicitWidth: Style.dimensionControlImplicitHeight
     implicitHeight: Style.dimensionControlImplicitHeight

@@ -16,8 +16,13 @@ AbstractButton {
     implicitHeight: Style.dimensionControlImplicitHeight
     padding: 3
     opacity: enabled ? Style.opacityEnabled : Style.opacityDisabled
-    Keys.onReturnPressed: toggle()
-    Keys.onEnterPressed: toggle()
+    function activate() {
+        toggle()
+        toggled()
+        clicked()
+    }
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
 
     contentItem: IconImage {
         source: control.checked ? control.icon.source : control.uncheckedIcon

@@ -10,7 +10,7 @@ RadioButton {
     property color foregroundColorOverride: Style.colorForeground
     property color hoverColorOverride: Style.colorForegroundHover
     property color backgroundColorOverride: Style.colorControl
-    property color foregroundColor: hover.hovered || visualFocus ? hoverColorOverride : foregroundColorOverride
+    property color foregroundColor: hover.hovered || activeFocus ? hoverColorOverride : foregroundColorOverride
 
     Behavior on foregroundColor {
         ColorAnimation { duration: Style.animationDurationNormal }
@@ -23,8 +23,10 @@ RadioButton {
 
     // Return and Enter act as a click.
     function activate() {
-        if (!checked || !autoExclusive)
+        if (!checked || !autoExclusive) {
             toggle()
+            toggled()
+        }
         clicked()
     }
     Keys.onReturnPressed: activate()

@@ -10,6 +10,10 @@ SpinBox {
     property real labelWidth: label.length > 0 ? labelText.implicitWidth + 6 : 0
     property color foregroundColor: hover.hovered ? Style.colorForegroundHover : Style.colorForeground
 
+    Behavior on foregroundColor {
+        ColorAnimation { duration: Style.animationDurationNormal }
+    }
+
     value: 50
     editable: true
     implicitWidth: Style.dimensionControlImplicitWidth

@@ -14,6 +14,10 @@ TabButton {
     property string iconCodePoint: "\uE8D8"
     property color foregroundColor: hover.hovered ? Style.colorForegroundHover : Style.colorForeground
 
+    Behavior on foregroundColor {
+        ColorAnimation { duration: Style.animationDurationNormal }
+    }
+
     signal closeClicked()
     signal moveLeftClicked()
     signal moveRightClicked()
@@ -24,8 +28,10 @@ TabButton {
 
     // Return and Enter act as a click.
     function activate() {
-        if (!checked || !autoExclusive)
+        if (!checked || !autoExclusive) {
             toggle()
+            toggled()
+        }
         clicked()
     }
     Keys.onReturnPressed: activate()

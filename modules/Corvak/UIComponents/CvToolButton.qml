@@ -18,8 +18,10 @@ AbstractButton {
     }
     // Return and Enter act as a click.
     function activate() {
-        if (!checked || !autoExclusive)
+        if (!checked || !autoExclusive) {
             toggle()
+            toggled()
+        }
         clicked()
     }
     Keys.onReturnPressed: activate()

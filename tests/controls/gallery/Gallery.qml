@@ -18,6 +18,12 @@ Rectangle {
         ListElement { name: "Coolant Temperature"; channelId: 3 }
     }
 
+    // Opens the pop-ups for the second picture.
+    function openPopups() {
+        filterCombo.popup.open()
+        confirmButton.confirmPopup.open()
+    }
+
     CvTitleBar {
         id: titleBar
         width: parent.width
@@ -60,7 +66,7 @@ Rectangle {
                 CvFontIconButton { codePoint: FontIcons.folder_open; label: "Open"; implicitWidth: 120 }
                 CvFontIconButton { codePoint: FontIcons.settings; enabled: false }
             }
-            CvConfirmButton { text: "Clear log"; implicitWidth: 140 }
+            CvConfirmButton { id: confirmButton; text: "Clear log"; implicitWidth: 140 }
             CvCheckBox { text: "Checked"; checked: true }
             CvCheckBox { text: "Unchecked" }
             CvCheckBox { text: "Disabled"; checked: true; enabled: false }
@@ -70,6 +76,20 @@ Rectangle {
             }
             CvSlider { Layout.fillWidth: true; value: 0.3 }
             CvSlider { Layout.fillWidth: true; showTextInput: true; from: 0; to: 10; value: 7 }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: ["button-arrow-down.png","button-arrow-left.png","button-arrow-right.png","button-arrow-up.png","button-close.png","chevron-down.png","chevron-left.png","chevron-right.png","chevron-up.png","content-duplicate.png","cursor-move.png","export.png","eye-off-outline.png","eye-outline.png","file-multiple.png","format-list-bulleted-square.png","history.png","icon-file.png","icon-folder-outline.png","icon-folder.png","icon-hamburger.png","icon-pencil.png","marker.png","menu-close.png","menu-maximise.png","menu-minimise.png","menu-restore.png","pencil-off-outline.png","pencil-outline.png","play.png","point-scan.png","stop.png","timeline-clock-outline.png","timeline-clock.png","trash-can-outline.png","window-close.png","window-maximize.png","window-minimize.png","window-restore.png"]
+                    delegate: Rectangle {
+                        required property var modelData
+                        width: 26
+                        height: 26
+                        color: Style.colorLayer2
+                        Image { anchors.centerIn: parent; width: 24; height: 24; fillMode: Image.PreserveAspectFit; source: "qrc:/assets/" + parent.modelData }
+                    }
+                }
+            }
             RowLayout {
                 spacing: 6
                 Repeater {
@@ -89,9 +109,10 @@ Rectangle {
             CvTextInput { Layout.fillWidth: true; label: "Port"; text: "80x"; validator: IntValidator {} }
             CvTextInput { Layout.fillWidth: true; label: "Read only"; text: "fixed"; readOnly: true }
             CvTextInput { Layout.fillWidth: true; label: "Disabled"; text: "off"; enabled: false }
-            CvComboBox { Layout.fillWidth: true; label: "Type"; model: ["grid", "plots", "track"] }
+            CvComboBox { objectName: "galleryCombo"; Layout.fillWidth: true; label: "Type"; model: ["grid", "plots", "track"] }
             CvComboBox { Layout.fillWidth: true; label: "Editable"; model: ["Lap 1", "Lap 2"]; editableString: true }
             CvFilterComboBox {
+                id: filterCombo
                 Layout.fillWidth: true
                 label: "Channel"
                 model: channels

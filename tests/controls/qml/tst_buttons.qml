@@ -17,6 +17,7 @@ Item {
 
     SignalSpy { id: clickedSpy; signalName: "clicked" }
     SignalSpy { id: confirmedSpy; signalName: "confirmed" }
+    SignalSpy { id: toggledSpy; signalName: "toggled" }
 
     TestCase {
         name: "Buttons"
@@ -101,15 +102,30 @@ Item {
 
         function test_checkBox() {
             const box = make(checkBoxComponent)
+            toggledSpy.target = box
+            toggledSpy.clear()
             compare(box.indicator.x, 5)
             compare(box.checked, false)
             keyClick(Qt.Key_Return)
             compare(box.checked, true)
+            // Views write their settings on toggled: the keys must send it as a click does.
+            compare(toggledSpy.count, 1)
+            compare(clickedSpy.count, 1)
             keyClick(Qt.Key_Enter)
             compare(box.checked, false)
+            compare(toggledSpy.count, 2)
             const labelled = make(checkBoxComponent, { text: "Enabled", labelWidth: 80 })
             compare(labelled.indicator.x, 85)
             compare(labelled.implicitWidth, 80 + labelled.indicator.width + 10)
+        }
+
+        function test_radioButtonReturnChecksOnce() {
+            const radio = make(radioComponent)
+            toggledSpy.target = radio
+            toggledSpy.clear()
+            keyClick(Qt.Key_Return)
+            compare(radio.checked, true)
+            compare(toggledSpy.count, 1)
         }
 
         function test_radioButtonDrawsNoBorder() {

@@ -377,13 +377,21 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
         recursiveOverwrite(root, path, value);
         break;
     case ConfigurationCommand::Copy:
+        copy(root, path);
+        break;
     case ConfigurationCommand::Paste:
+        paste(root, path);
+        break;
     case ConfigurationCommand::FileLoad:
+        fileLoad(root, path, value.toString());
+        break;
     case ConfigurationCommand::FileSave:
+        fileSave(root, path, value.toString());
+        break;
     case ConfigurationCommand::DBCExport:
     case ConfigurationCommand::DBCImport:
-        // Part files, the clipboard and DBC files are not built yet: nothing
-        // changed, so nothing is counted or published.
+        // DBC files are not built yet: nothing changed, so nothing is counted
+        // or published.
         qInfo() << "Command not available" << cmd << path;
         return false;
     case ConfigurationCommand::None:
@@ -502,11 +510,6 @@ std::string ConfigurationPresenter::getPartialConfigSerializedString(QString pat
     if (!message->SerializeToString(&bytes))
         return {};
     return bytes;
-}
-
-void ConfigurationPresenter::putConfigOnClipboardAsJson()
-{
-    qInfo() << "Clipboard not available";
 }
 
 Message *ConfigurationPresenter::messageAt(const QString &path)

@@ -156,6 +156,14 @@ private:
     void tableSortColumns(ConfigRoot *root, const QString &path);
     void tableSortRows(ConfigRoot *root, const QString &path);
 
+    // Part files and the clipboard: configurationpresenter_files.cpp and
+    // configurationpresenter_clipboard.cpp.
+    void fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl);
+    void fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl);
+    // True when the message went onto the clipboard, so that a cut may remove it.
+    bool copy(ConfigRoot *root, const QString &path);
+    void paste(ConfigRoot *root, const QString &path);
+
     void mount(ConfigRoot *root, MessagePtr config);
     void refreshWatchedFields();
 

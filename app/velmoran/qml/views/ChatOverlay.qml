@@ -24,7 +24,7 @@ Rectangle {
             return
         root.textClient.sendMessage(text)
         messageInput.text = ""
-        messageInput.forceActiveFocus()
+        messageInput.textInput.forceActiveFocus()
     }
 
     x: initialX
@@ -40,22 +40,6 @@ Rectangle {
 
     Behavior on opacity {
         NumberAnimation { duration: 150 }
-    }
-
-    component IconButton: Button {
-        property string codePoint
-        width: 32
-        height: 32
-        flat: true
-        contentItem: Text {
-            text: parent.codePoint
-            font.family: Style.iconFontFamily
-            font.pixelSize: 20
-            color: parent.hovered ? Style.colorForegroundHover : Style.colorForeground
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Item {}
     }
 
     Rectangle {
@@ -86,14 +70,21 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            IconButton {
+            spacing: 2
+            CvFontIconButton {
                 objectName: "foldButton"
+                width: 32
+                height: 32
                 codePoint: root.folded ? FontIcons.unfold_more : FontIcons.unfold_less
+                toolTipText: root.folded ? qsTr("Show messages") : qsTr("Hide messages")
                 onClicked: root.folded = !root.folded
             }
-            IconButton {
+            CvFontIconButton {
                 objectName: "closeButton"
+                width: 32
+                height: 32
                 codePoint: FontIcons.close
+                toolTipText: qsTr("Close")
                 onClicked: root.showChat = false
             }
         }
@@ -120,7 +111,7 @@ Rectangle {
             spacing: 6
             model: root.textClient ? root.textClient.messageHistory : null
             onCountChanged: Qt.callLater(positionViewAtEnd)
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: CvScrollBar { policy: ScrollBar.AlwaysOn }
 
             delegate: Item {
                 id: row
@@ -153,21 +144,21 @@ Rectangle {
                             text: row.senderName
                             color: "#e0e0e0"
                             font.bold: true
-                            font.pixelSize: Style.fontPixelSize - 1
+                            font.pixelSize: Style.fontSizeNotePx
                         }
                         Text {
                             width: Math.min(implicitWidth, row.width * 0.8 - 20)
                             text: row.messageText
                             wrapMode: Text.Wrap
                             color: row.isOwn ? "white" : "#e0e0e0"
-                            font.pixelSize: Style.fontPixelSize
+                            font.pixelSize: Style.fontSizeNormalPx
                         }
                         Text {
                             anchors.right: parent.right
                             text: row.madeAt
                             color: row.isOwn ? "white" : "#e0e0e0"
                             opacity: 0.7
-                            font.pixelSize: Style.fontPixelSize - 3
+                            font.pixelSize: Style.fontSizeNotePx - 2
                         }
                     }
                 }
@@ -181,21 +172,14 @@ Rectangle {
             anchors.bottom: parent.bottom
             spacing: 8
 
-            TextField {
+            CvTextInput {
                 id: messageInput
                 objectName: "messageInput"
                 width: inputRow.width - sendButton.width - inputRow.spacing
                 height: 36
-                placeholderText: qsTr("Message")
-                color: Style.colorForeground
-                placeholderTextColor: Qt.darker(Style.colorForeground, 1.6)
-                background: Rectangle {
-                    color: Style.colorControl
-                    border.color: messageInput.activeFocus ? Style.colorPrimary : Style.colorBorder
-                }
                 onAccepted: root.sendCurrentText()
             }
-            Button {
+            CvButton {
                 id: sendButton
                 objectName: "sendButton"
                 width: 60

@@ -1,47 +1,50 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Corvak.Misc
 import Corvak.UIComponents
 
 // The telemetry connection: host, vehicle name, password, TLS, connect.
-Column {
+SettingsPanel {
     id: root
 
     readonly property var client: telemetryClient
+    readonly property int fieldWidth: 120 + 260
 
-    spacing: Style.dimensionPadding * 2
-    padding: Style.dimensionPadding * 2
+    label: qsTr("Connection Settings")
 
-    CvText {
-        text: qsTr("Connection Settings")
-        font.bold: true
-        font.pixelSize: Style.fontPixelSize + 3
-    }
-    ServiceField {
+    CvTextInput {
         objectName: "hostField"
+        implicitWidth: root.fieldWidth
         label: qsTr("Host")
+        labelWidth: 120
         text: root.client ? root.client.host : ""
-        onEdited: text => root.client.host = text
+        onEditingFinished: root.client.host = text
     }
-    ServiceField {
+    CvTextInput {
         objectName: "usernameField"
+        implicitWidth: root.fieldWidth
         label: qsTr("Vehicle Name")
+        labelWidth: 120
         text: root.client ? root.client.username : ""
-        onEdited: text => root.client.username = text
+        onEditingFinished: root.client.username = text
     }
-    ServiceField {
+    CvTextInput {
         objectName: "passwordField"
+        implicitWidth: root.fieldWidth
         label: qsTr("Password")
-        password: true
+        labelWidth: 120
+        echoMode: TextInput.Password
         text: root.client ? root.client.password : ""
-        onEdited: text => root.client.password = text
+        onEditingFinished: root.client.password = text
     }
-    CheckBox {
+    CvCheckBox {
         objectName: "sslBox"
         text: qsTr("Use SSL")
+        labelWidth: 120
         checked: root.client ? root.client.useSSL : false
         onToggled: root.client.useSSL = checked
     }
-    Button {
+    CvButton {
         objectName: "connectButton"
         text: root.client && root.client.connected ? qsTr("Disconnect") : qsTr("Connect")
         onClicked: root.client.connected ? root.client.disconnect() : root.client.loginAndConnect()

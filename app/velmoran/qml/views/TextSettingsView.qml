@@ -1,22 +1,25 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Corvak.Misc
 import Corvak.UIComponents
 
 // The text chat connection. A refused login shows the service's text until
 // the next edit; the fields are locked while connected.
-Column {
+SettingsPanel {
     id: root
 
     readonly property var client: textClient
     readonly property bool editable: !(client && client.connected)
+    readonly property int fieldWidth: 120 + 260
 
     function edited(property, text) {
-        root.client[property] = text
+        if (root.client[property] !== text)
+            root.client[property] = text
         errorLine.text = ""
     }
 
-    spacing: Style.dimensionPadding * 2
-    padding: Style.dimensionPadding * 2
+    label: qsTr("Text Chat Settings")
 
     Connections {
         target: root.client
@@ -24,63 +27,67 @@ Column {
     }
 
     CvText {
-        text: qsTr("Text Chat Settings")
-        font.bold: true
-        font.pixelSize: Style.fontPixelSize + 5
-    }
-    CvText {
         id: errorLine
         objectName: "errorLine"
         visible: text !== ""
-        width: 400
+        Layout.maximumWidth: root.fieldWidth
+        Layout.fillWidth: true
         wrapMode: Text.Wrap
-        color: "#e05555"
+        color: Style.colorError
     }
     CvText {
         text: qsTr("Connection Settings")
         font.bold: true
-        font.pixelSize: Style.fontPixelSize + 3
     }
-    ServiceField {
+    CvTextInput {
         objectName: "hostField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Host")
+        labelWidth: 120
         text: root.client ? root.client.textHost : ""
-        onEdited: text => root.edited("textHost", text)
+        onEditingFinished: root.edited("textHost", text)
     }
-    ServiceField {
+    CvTextInput {
         objectName: "displayNameField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Display Name")
+        labelWidth: 120
         text: root.client ? root.client.textDisplayName : ""
-        onEdited: text => root.edited("textDisplayName", text)
+        onEditingFinished: root.edited("textDisplayName", text)
     }
-    ServiceField {
+    CvTextInput {
         objectName: "usernameField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Vehicle Name")
+        labelWidth: 120
         text: root.client ? root.client.textUsername : ""
-        onEdited: text => root.edited("textUsername", text)
+        onEditingFinished: root.edited("textUsername", text)
     }
-    ServiceField {
+    CvTextInput {
         objectName: "passwordField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Password")
-        password: true
+        labelWidth: 120
+        echoMode: TextInput.Password
         text: root.client ? root.client.textPassword : ""
-        onEdited: text => root.edited("textPassword", text)
+        onEditingFinished: root.edited("textPassword", text)
     }
-    CheckBox {
+    CvCheckBox {
         objectName: "sslBox"
         enabled: root.editable
         text: qsTr("Use SSL/TLS")
+        labelWidth: 120
         checked: root.client ? root.client.textUseSSL : false
         onToggled: {
             root.client.textUseSSL = checked
             errorLine.text = ""
         }
     }
-    Button {
+    CvButton {
         objectName: "connectButton"
         text: root.editable ? qsTr("Connect") : qsTr("Disconnect")
         onClicked: root.editable ? root.client.connectToServer() : root.client.disconnectFromServer()

@@ -1,17 +1,20 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Corvak.Misc
 import Corvak.UIComponents
 
 // Voice: the connection, push-to-talk with its key, playback and the
 // activity status. The push-to-talk key is rebound by listening for the next
 // key press; the application's push-to-talk filter lets that press through
 // because the listening box declares pttKeyListener.
-Column {
+SettingsPanel {
     id: root
 
     readonly property var client: voiceClient
     readonly property var settings: settingsPresenter
     readonly property bool editable: !(client && client.connected)
+    readonly property int fieldWidth: 120 + 260
     property bool listening: false
 
     readonly property int pttKeyCode: settings && settings.voicePttKeyCode ? settings.voicePttKeyCode : Qt.Key_F1
@@ -36,45 +39,45 @@ Column {
             client.stopAudioPlayback()
     }
 
-    spacing: Style.dimensionPadding * 2
-    padding: Style.dimensionPadding * 2
+    label: qsTr("Voice Settings")
 
     component Heading: CvText {
         font.bold: true
-        font.pixelSize: Style.fontPixelSize + 3
-    }
-
-    CvText {
-        text: qsTr("Voice Settings")
-        font.bold: true
-        font.pixelSize: Style.fontPixelSize + 5
+        Layout.topMargin: Style.dimensionPadding
     }
 
     Heading { text: qsTr("Connection Settings") }
-    ServiceField {
+    CvTextInput {
         objectName: "hostField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Host")
+        labelWidth: 120
         text: root.client ? root.client.voiceHost : ""
-        onEdited: text => root.client.voiceHost = text
+        onEditingFinished: if (root.client.voiceHost !== text) root.client.voiceHost = text
     }
-    ServiceField {
+    CvTextInput {
         objectName: "usernameField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Vehicle Name")
+        labelWidth: 120
         text: root.client ? root.client.voiceUsername : ""
-        onEdited: text => root.client.voiceUsername = text
+        onEditingFinished: if (root.client.voiceUsername !== text) root.client.voiceUsername = text
     }
-    ServiceField {
+    CvTextInput {
         objectName: "passwordField"
         enabled: root.editable
+        implicitWidth: root.fieldWidth
         label: qsTr("Password")
-        password: true
+        labelWidth: 120
+        echoMode: TextInput.Password
         text: root.client ? root.client.voicePassword : ""
-        onEdited: text => root.client.voicePassword = text
+        onEditingFinished: if (root.client.voicePassword !== text) root.client.voicePassword = text
     }
-    CheckBox {
+    CvCheckBox {
         objectName: "sslBox"
+        labelWidth: 120
         enabled: root.editable
         text: qsTr("Use SSL/TLS")
         checked: root.client ? root.client.voiceUseSSL : false
@@ -88,9 +91,10 @@ Column {
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Priority:")
         }
-        Slider {
+        CvSlider {
             id: prioritySlider
             objectName: "prioritySlider"
+            width: 160
             from: 0
             to: 10
             stepSize: 1
@@ -104,7 +108,7 @@ Column {
             text: Math.round(prioritySlider.value) + "  " + qsTr("(0=highest, 10=lowest)")
         }
     }
-    Button {
+    CvButton {
         objectName: "connectButton"
         text: root.editable ? qsTr("Connect") : qsTr("Disconnect")
         onClicked: root.editable ? root.client.connectToServer() : root.client.disconnectFromServer()
@@ -115,7 +119,7 @@ Column {
     }
 
     Heading { text: qsTr("Push-to-Talk (PTT)") }
-    CheckBox {
+    CvCheckBox {
         objectName: "pttBox"
         enabled: root.editable
         text: qsTr("Enable Push-to-Talk")
@@ -162,7 +166,7 @@ Column {
                 event.accepted = true
             }
         }
-        Button {
+        CvButton {
             objectName: "rebindButton"
             text: root.listening ? qsTr("Cancel") : qsTr("Rebind")
             onClicked: root.listening ? (root.listening = false) : root.startListening()
@@ -170,7 +174,7 @@ Column {
     }
 
     Heading { text: qsTr("Audio Settings") }
-    CheckBox {
+    CvCheckBox {
         objectName: "playbackBox"
         text: qsTr("Enable Audio Playback")
         checked: root.playbackEnabled
@@ -189,7 +193,7 @@ Column {
             readonly property bool active: root.client ? root.client.voiceActivityDetected : false
             text: root.client && root.client.pushToTalkMode ? (active ? qsTr("PTT Active") : qsTr("PTT Inactive"))
                                                             : (active ? qsTr("Voice Detected") : qsTr("Silent"))
-            color: active ? "#4caf50" : Style.colorForeground
+            color: active ? Style.colorGood : Style.colorForeground
         }
     }
 }

@@ -1,0 +1,124 @@
+// FileSave and FileLoad: one message of a configuration root to and from a
+// sealed part file.
+#include "configroot.h"
+#include "configurationpresenter.h"
+#include "protobufreflection.h"
+#include "sealedpartfile.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+namespace {
+
+QString partHeaderOf(const Message &message)
+{
+    return QString::fromStdString(message.GetTypeName()) + QStringLiteral(" 1");
+}
+
+const FieldDescriptor *fieldNamed(const Message *message, const QString &name)
+{
+    return message->GetDescriptor()->FindFieldByName(name.toStdString());
+}
+
+// Where a loaded part goes, and how its arrival is announced.
+struct LoadTarget
+{
+    enum Kind
+    {
+        None,
+        Parent,
+        Element,
+        NewElement,
+        Singular,
+    };
+    Kind kind = None;
+    Message *message = nullptr;
+};
+
+// Chooses the target by the last path piece. A new element is added (between
+// the row signals' begin, emitted here, and their end, emitted by the caller).
+LoadTarget loadTargetOf(ConfigRoot *root, Message *parent, const QString &path, const QString &last)
+{
+    if (last.isEmpty())
+        return {LoadTarget::Parent, parent};
+    if (last.contains(QLatin1Char('['))) {
+        const auto [name, index] = splitIndex(last);
+        const FieldDescriptor *field = fieldNamed(parent, name);
+        if (!field) {
+            qInfo() << "Invalid field" << last;
+            return {};
+        }
+        if (!field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || index < 0 ||
+            index >= fieldSize(parent, field)) {
+            qInfo() << "Failed to get indexed message";
+            return {};
+        }
+        return {LoadTarget::Element, parent->GetReflection()->MutableRepeatedMessage(parent, field, index)};
+    }
+    const FieldDescriptor *field = fieldNamed(parent, last);
+    if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return {};
+    if (!field->is_repeated())
+        return {LoadTarget::Singular, parent->GetReflection()->MutableMessage(parent, field)};
+    const int n = fieldSize(parent, field);
+    emit root->beginInsertRows(path, n, n);
+    return {LoadTarget::NewElement, parent->GetReflection()->AddMessage(parent, field)};
+}
+
+} // namespace
+
+void ConfigurationPresenter::fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl)
+{
+    const QString localPath = QUrl(fileUrl).toLocalFile();
+    Message *message = messageAtPath(root->mutableMessage(), path);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    std::string bytes;
+    if (!message->SerializeToString(&bytes))
+        return;
+    writeSealedPartFile(localPath, partHeaderOf(*message), QByteArray::fromStdString(bytes));
+}
+
+void ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl)
+{
+    const QString localPath = QUrl(fileUrl).toLocalFile();
+    const auto [parentPath, last] = splitLastPathPiece(path);
+    // The file is read before the path is looked at: a bad file changes nothing.
+    const SealedPartFile part = readSealedPartFile(localPath);
+    if (!part.ok) {
+        qInfo() << "Failed to load file";
+        return;
+    }
+    Message *parent = messageAtPath(root->mutableMessage(), parentPath);
+    if (!parent) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const LoadTarget target = loadTargetOf(root, parent, path, last);
+    if (target.kind == LoadTarget::None)
+        return;
+    // A singular field takes whatever the file holds.
+    if (target.kind != LoadTarget::Singular && part.header != partHeaderOf(*target.message))
+        qInfo() << "Incorrect message type";
+    if (!target.message->ParseFromArray(part.message.constData(), int(part.message.size())))
+        qInfo() << "Failed to parse load file contents";
+    switch (target.kind) {
+    case LoadTarget::Parent:
+        emit root->messageChanged();
+        break;
+    case LoadTarget::NewElement:
+        emit root->endInsertRows(path);
+        break;
+    default:
+        emit root->dataChanged(path);
+        break;
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Window
+import QtCore
+import Corvak 1.0
+import Corvak.UIComponents
+
+// The common body of LoadConfigButton and SaveConfigButton: a button that asks
+// for a file and then loads or saves the configuration part at path.
+CvButton {
+    id: button
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    property var acceptedHook: null
+    property alias nameFilters: dialog.nameFilters
+    property alias currentFolder: dialog.currentFolder
+    // Set by the two buttons.
+    property int command: ConfigurationCommand.FileLoad
+    property alias fileMode: dialog.fileMode
+    readonly property alias dialog: dialog
+
+    function acceptFile(fileUrl) {
+        if (acceptedHook)
+            acceptedHook(fileUrl)
+        else
+            config.modify(null, command, path, fileUrl, configType)
+    }
+
+    onClicked: {
+        dialog.selectedNameFilter.index = 0
+        dialog.open()
+    }
+
+    FileDialog {
+        id: dialog
+        title: button.text
+        // Found only at creation otherwise, when the button may have no window yet.
+        parentWindow: button.Window.window
+        currentFolder: StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0]
+        onAccepted: button.acceptFile(selectedFile)
+    }
+}
