@@ -163,7 +163,20 @@ private:
     void closeDebugQueryConnection();
     void loadUnitConversions();
     void loadFixedEnums();
+    // The database's channels, read in the steps below: the translated view,
+    // the optional columns, the select, the rows.
     QList<ChannelInfo> loadChannelsFromDatabase();
+    struct OptionalColumns
+    {
+        bool accessLevel = false;
+        bool lowpass = false;
+        bool neverStale = false;
+    };
+    std::optional<bool> hasTranslatedView(QSqlQuery &query) const;
+    std::optional<OptionalColumns> optionalColumns(QSqlQuery &query) const;
+    QString channelSelectStatement(bool translated, const OptionalColumns &columns) const;
+    bool runChannelSelect(QSqlQuery &query, bool translated, const OptionalColumns &columns) const;
+    static QList<ChannelInfo> readChannelRows(QSqlQuery &query, bool hasNeverStale);
     void applyUnitOverrides(QList<ChannelInfo> &channels) const;
     void loadExportEnabled();
     void storeUnitsOverride(uint32_t baseId, const QString &unitName);
@@ -193,6 +206,8 @@ private:
     bool unitApplies(const ChannelInfo &channel, uint32_t unitId) const;
     void setDisplayedUnit(ChannelInfo &channel, uint32_t overrideUnitsId) const;
     static QHash<uint32_t, int> rowsById(const QList<ChannelInfo> &channels);
+    // The first row of each variable name: a DBC import looks up every signal.
+    static QHash<QString, int> rowsByVariableName(const QList<ChannelInfo> &channels);
     QMultiHash<uint32_t, int> fixedRowsById() const;
 
     // The registry that last opened the default connection.
@@ -231,6 +246,8 @@ private:
     QHash<uint32_t, int> m_fixedChannelRows;
     QList<ChannelInfo> m_userChannelInfos;
     QHash<uint32_t, int> m_userChannelRows;
+    QHash<QString, int> m_fixedVariableNameRows;
+    QHash<QString, int> m_userVariableNameRows;
     QString m_channelsDatabaseFilePath;
     QString m_preferencesDatabaseFilePath;
     QSet<uint32_t> m_exportedChannels;
