@@ -1,6 +1,7 @@
 #include "filespresenter.h"
 
 #include "filecollection.h"
+#include "propertyassign.h"
 
 #include <QDebug>
 #include <QDir>

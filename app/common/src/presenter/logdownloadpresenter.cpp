@@ -1,6 +1,7 @@
 #include "logdownloadpresenter.h"
 
 #include "logdownloadlistmodel.h"
+#include "propertyassign.h"
 
 #include <QDebug>
 #include <QDir>
@@ -88,11 +89,8 @@ LogDownloadPresenter::~LogDownloadPresenter()
 
 bool LogDownloadPresenter::set_localDownloadPath(QUrl localDownloadPath)
 {
-    if (m_localDownloadPath == localDownloadPath)
-        return false;
-    m_localDownloadPath = std::move(localDownloadPath);
-    emit localDownloadPathChanged(m_localDownloadPath);
-    return true;
+    return assignProperty(this, m_localDownloadPath, localDownloadPath,
+                          &LogDownloadPresenter::localDownloadPathChanged);
 }
 
 QNetworkReply *LogDownloadPresenter::get(const QString &endpoint,
@@ -366,24 +364,15 @@ QString LogDownloadPresenter::hashLocalFile(const QString &path)
 
 void LogDownloadPresenter::set_bytesUsed(qlonglong bytesUsed)
 {
-    if (m_bytesUsed == bytesUsed)
-        return;
-    m_bytesUsed = bytesUsed;
-    emit bytesUsedChanged(m_bytesUsed);
+    assignProperty(this, m_bytesUsed, bytesUsed, &LogDownloadPresenter::bytesUsedChanged);
 }
 
 void LogDownloadPresenter::set_bytesTotal(qlonglong bytesTotal)
 {
-    if (m_bytesTotal == bytesTotal)
-        return;
-    m_bytesTotal = bytesTotal;
-    emit bytesTotalChanged(m_bytesTotal);
+    assignProperty(this, m_bytesTotal, bytesTotal, &LogDownloadPresenter::bytesTotalChanged);
 }
 
 void LogDownloadPresenter::set_refreshing(bool refreshing)
 {
-    if (m_refreshing == refreshing)
-        return;
-    m_refreshing = refreshing;
-    emit refreshingChanged(m_refreshing);
+    assignProperty(this, m_refreshing, refreshing, &LogDownloadPresenter::refreshingChanged);
 }

@@ -2,6 +2,7 @@
 
 #include "datastreams.h"
 #include "deviceservice.grpc.pb.h"
+#include "propertyassign.h"
 
 #include <google/protobuf/empty.pb.h>
 
@@ -9,11 +10,8 @@ CommunicationsCommon::CommunicationsCommon(QObject *parent) : QObject(parent) {}
 
 bool CommunicationsCommon::set_forceLocalhostConnection(bool forceLocalhostConnection)
 {
-    if (m_forceLocalhostConnection == forceLocalhostConnection)
-        return false;
-    m_forceLocalhostConnection = forceLocalhostConnection;
-    emit forceLocalhostConnectionChanged(m_forceLocalhostConnection);
-    return true;
+    return assignProperty(this, m_forceLocalhostConnection, forceLocalhostConnection,
+                          &CommunicationsCommon::forceLocalhostConnectionChanged);
 }
 
 void CommunicationsCommon::downloadPreferences()
