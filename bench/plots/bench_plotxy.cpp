@@ -72,7 +72,8 @@ void BM_XYFrameCpuSide(benchmark::State &state)
     for (auto _ : state) {
         fetched = 0;
         for (int k = 0; k < ySeries; ++k) {
-            plot.presenter.getXYSeries(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, xId, yId(k), traces[size_t(k)]);
+            plot.presenter.getXYSeries(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, xId, yId(k),
+                                       traces[size_t(k)]);
             XYRenderer::buildTracePath(path, traces[size_t(k)], ranges, rect);
             benchmark::DoNotOptimize(path.elementCount());
             fetched += traces[size_t(k)].first.size();

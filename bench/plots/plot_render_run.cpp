@@ -98,13 +98,17 @@ int main(int argc, char **argv)
     int row = 0;
     QTimer feed;
     feed.setTimerType(Qt::PreciseTimer);
+    // Rows are due every 10 ms of the clock: a late tick catches up, so the data
+    // rate stays 100 Hz even while rendering holds the GUI thread.
     QObject::connect(&feed, &QTimer::timeout, &logger, [&] {
-        LiveValueList values;
-        for (int c = 0; c < plots * channelsPerPlot; ++c)
-            values.append(
-                {CorvakId(CorvakId::Raw(0x01000000 + c)), QVariant(std::sin(row * 0.02 + c) * 100)});
-        logger.logValues(qulonglong(clock.elapsed()), values);
-        ++row;
+        while (qint64(row) * 10 <= clock.elapsed()) {
+            LiveValueList values;
+            for (int c = 0; c < plots * channelsPerPlot; ++c)
+                values.append(
+                    {CorvakId(CorvakId::Raw(0x01000000 + c)), QVariant(std::sin(row * 0.02 + c) * 100)});
+            logger.logValues(qulonglong(row) * 10, values);
+            ++row;
+        }
     });
     feed.start(10);
     window.show();

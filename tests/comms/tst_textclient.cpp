@@ -1,11 +1,15 @@
 #include "chatmessagemodel.h"
 #include "chatpeer.h"
 #include "logcapture.h"
+#include "selfsignedtls.h"
 #include "testenvironment.h"
 #include "textclient.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSignalSpy>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QUrlQuery>
 
@@ -316,6 +320,33 @@ private slots:
         QVERIFY(s.peer.server.httpRequests().isEmpty());
         QCOMPARE(s.peer.server.otherConnections().size(), 1);
         QCOMPARE(s.peer.server.otherConnections().at(0).at(0), '\x16');
+    }
+
+    // Certificate checks stay on: a login server with a self-signed
+    // certificate never sees the request, credentials and all.
+    void tlsCertificateIsVerified()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        const QSslConfiguration tls = selfSignedServerTls(QFINDTESTDATA("../live/data/selfsigned.crt"),
+                                                          QFINDTESTDATA("../live/data/selfsigned.key"));
+        QVERIFY(!tls.localCertificate().isNull());
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QByteArray received;
+        connect(&server, &QSslServer::pendingConnectionAvailable, this, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [&, socket] { received += socket->readAll(); });
+        });
+
+        Session s;
+        s.client.set_textHost(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+        s.client.set_textUseSSL(true);
+        s.client.connectToServer();
+        QTRY_COMPARE(s.errors.size(), 1);
+        QCOMPARE(s.errors.at(0).at(0).toString(), connectionFailed);
+        QCOMPARE(received, QByteArray());
     }
 
     void passwordNeverLogged()

@@ -1,11 +1,15 @@
 #include "fakevoiceaudio.h"
 #include "logcapture.h"
+#include "selfsignedtls.h"
 #include "testenvironment.h"
 #include "voiceclient.h"
 #include "voicepeer.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QUrl>
+#include <QWebSocketServer>
 
 using namespace VoiceAudioData;
 using Cue = VoiceAudio::Cue;
@@ -387,6 +391,28 @@ private slots:
         QTRY_VERIFY(!link.errors.isEmpty());
         QVERIFY(!link.errors.at(0).at(0).toString().isEmpty());
         QVERIFY(!link.client.connected());
+    }
+
+    // Certificate checks stay on: a peer with a self-signed certificate is refused.
+    void tlsCertificateIsVerified()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        const QSslConfiguration tls = selfSignedServerTls(QFINDTESTDATA("../live/data/selfsigned.crt"),
+                                                          QFINDTESTDATA("../live/data/selfsigned.key"));
+        QVERIFY(!tls.localCertificate().isNull());
+        QWebSocketServer server(QStringLiteral("tls"), QWebSocketServer::SecureMode);
+        server.setSslConfiguration(tls);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QSignalSpy accepted(&server, &QWebSocketServer::newConnection);
+
+        Link link(false);
+        link.client.set_voiceHost(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+        link.client.set_voiceUseSSL(true);
+        link.client.connectToServer();
+        QTRY_VERIFY(!link.errors.isEmpty());
+        QVERIFY(!link.client.connected());
+        QCOMPARE(accepted.size(), 0);
     }
 
     void keyToString()

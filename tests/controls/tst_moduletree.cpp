@@ -1,6 +1,7 @@
 #include "channelfixture.h"
 #include "channelmanager.h"
 #include "channelqmltypes.h"
+#include "plotqmltypes.h"
 #include "configurationpresenter.h"
 #include "configurationqmltypes.h"
 #include "constants.pb.h"
@@ -214,6 +215,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     registerConfigurationQmlTypes();
     registerChannelQmlTypes();
+    registerPlotQmlTypes();
     ModuleTreeTest test;
     return QTest::qExec(&test, argc, argv);
 }

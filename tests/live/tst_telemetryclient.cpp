@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "selfsignedtls.h"
 #include "telemetryclient.h"
 #include "telemetryframes.h"
 #include "testenvironment.h"
@@ -6,9 +7,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
 #include <QSslSocket>
 #include <QWebSocketServer>
 
@@ -111,13 +110,9 @@ private slots:
     {
         if (!QSslSocket::supportsSsl())
             QSKIP("no TLS backend");
-        QFile certFile(QFINDTESTDATA("data/selfsigned.crt"));
-        QFile keyFile(QFINDTESTDATA("data/selfsigned.key"));
-        QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
-        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        const QSslConfiguration tls =
+            selfSignedServerTls(QFINDTESTDATA("data/selfsigned.crt"), QFINDTESTDATA("data/selfsigned.key"));
+        QVERIFY(!tls.localCertificate().isNull());
         QWebSocketServer server(QStringLiteral("tls"), QWebSocketServer::SecureMode);
         server.setSslConfiguration(tls);
         QVERIFY(server.listen(QHostAddress::LocalHost));

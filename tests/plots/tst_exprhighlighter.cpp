@@ -98,7 +98,8 @@ private slots:
 
     void blockStateCarriesDepthAndCommentAcrossBlocks()
     {
-        QTextDocument document(QStringLiteral("calc.Min(a,\n  (b)) /* note (\nstill ( comment\nend */ (c)\nx"));
+        QTextDocument document(
+            QStringLiteral("calc.Min(a,\n  (b)) /* note (\nstill ( comment\nend */ (c)\nx"));
         ExprHighlighter highlighter(&document);
         highlighter.rehighlight();
         // Line 2: depth 1 carried in, so the inner pair takes colour 2 and the

@@ -72,9 +72,9 @@ private slots:
                                     << QList<double>{0, 20, 40, 60, 80} << QList<double>{100, 80, 60, 40, 20}
                                     << QList<double>{};
         // Minor divisions 1: every minor lies on a major, plus one a step before the first major.
-        QTest::newRow("one minor division") << 0.0 << 140.0 << 3.0 << 17.0 << 5 << 1 << false
-                                            << QList<double>{5, 10, 15} << QList<double>{20, 70, 120}
-                                            << QList<double>{20, 70, 120};
+        QTest::newRow("one minor division")
+            << 0.0 << 140.0 << 3.0 << 17.0 << 5 << 1 << false << QList<double>{5, 10, 15}
+            << QList<double>{20, 70, 120} << QList<double>{20, 70, 120};
         QTest::newRow("minor before the first major")
             << 0.0 << 150.0 << 2.0 << 17.0 << 5 << 2 << false << QList<double>{5, 10, 15}
             << QList<double>{30, 80, 130} << QList<double>{5, 30, 55, 80, 105, 130, 155};

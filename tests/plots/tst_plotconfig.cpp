@@ -104,8 +104,8 @@ private slots:
 
         const QString text = source.save();
         const QJsonObject json = QJsonDocument::fromJson(text.toUtf8()).object();
-        QCOMPARE(json.keys(), (QStringList{"scaleAllYSeriesOffFirstChannel", "xAxis", "xSeries", "yAxis", "ySeries",
-                                           "zAxis", "zSeries"}));
+        QCOMPARE(json.keys(), (QStringList{"scaleAllYSeriesOffFirstChannel", "xAxis", "xSeries", "yAxis",
+                                           "ySeries", "zAxis", "zSeries"}));
         QCOMPARE(json["ySeries"].toArray().at(3).toObject().size(), 19);
         QVERIFY(json["xSeries"].toArray().at(0).toObject()["seriesId"].isDouble());
         QVERIFY(text.contains(QStringLiteral("\n    ")));
@@ -235,7 +235,8 @@ private slots:
         presenter.appendToSeries(1, 10);
         presenter.appendToSeries(2.5, -4);
         QCOMPARE(updated.count(), 2);
-        QCOMPARE(updated.at(0).at(0).value<PlotDataSource::PlotUpdateReason>(), PlotDataSource::SeriesChanged);
+        QCOMPARE(updated.at(0).at(0).value<PlotDataSource::PlotUpdateReason>(),
+                 PlotDataSource::SeriesChanged);
 
         PlotSeriesPair out{{9, 9, 9, 9}, {}};
         presenter.getXYSeries(PlotDataSource::INDEX_ADDITIONAL_REFERENCE_BEST, 1, 2, out);

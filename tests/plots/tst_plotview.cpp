@@ -100,6 +100,28 @@ private slots:
         QCOMPARE(view.repaints, 2);
     }
 
+    void whatQmlDestroysFirstReadsAsNull()
+    {
+        CountingPlotView view;
+        PlotConfig config;
+        view.set_plotConfig(&config);
+        {
+            StaticPlotPresenter source;
+            view.set_plotData(&source);
+            view.set_plotDataSecondary(&source);
+            PlotSeriesConfigs list;
+            PlotAxisConfig axis;
+            config.set_ySeries(&list);
+            config.set_zAxis(&axis);
+        }
+        QVERIFY(!view.plotData());
+        QVERIFY(!view.plotDataSecondary());
+        QVERIFY(!config.ySeries());
+        QVERIFY(!config.zAxis());
+        QVERIFY(!config.getYSeriesConfig(0));
+        QVERIFY(config.load(config.save()));
+    }
+
     void settersAnnounceOnlyChanges()
     {
         CountingPlotView view;

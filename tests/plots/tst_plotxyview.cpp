@@ -136,13 +136,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&plot.window));
         const QImage frame = plot.settledFrame();
         const QRect surface = plot.view->plottingSurfaceRect();
-        QVERIFY(surface.x() > 0);                 // room for the y axis
-        QVERIFY(surface.height() < 300);          // and the x axis
+        QVERIFY(surface.x() > 0);        // room for the y axis
+        QVERIFY(surface.height() < 300); // and the x axis
         frame.save(QDir::temp().filePath(QStringLiteral("velmoran-plotxy-diagonal.png")));
         for (double t : {0.1, 0.25, 0.5, 0.75, 0.9}) {
             const QPoint p(int(surface.x() + surface.width() * t),
                            int(surface.y() + surface.height() - surface.height() * t));
-            QVERIFY2(colourNear(frame, p, Qt::red), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(colourNear(frame, p, Qt::red),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         }
         const QPoint off(surface.x() + surface.width() / 4, surface.y() + surface.height() / 4);
         QVERIFY(!colourNear(frame, off, Qt::red));
@@ -151,7 +152,8 @@ private slots:
     void usableFromQml()
     {
         // As the program registers them.
-        qmlRegisterUncreatableType<PlotDataSource>("Corvak", 1, 0, "PlotDataSource", "Can not create this class");
+        qmlRegisterUncreatableType<PlotDataSource>("Corvak", 1, 0, "PlotDataSource",
+                                                   "Can not create this class");
         qmlRegisterType<PlotConfig>("Corvak", 1, 0, "PlotConfig");
         qmlRegisterType<PlotAxisConfig>("Corvak", 1, 0, "PlotAxisConfig");
         qmlRegisterType<PlotSeriesConfig>("Corvak", 1, 0, "PlotSeriesConfig");
@@ -165,7 +167,6 @@ private slots:
             PlotXYView {
                 width: 300; height: 200
                 dataLineWidth: 3
-                showLegend: false
                 font.pixelSize: 12
                 property int xCount: config.xSeries.rowCount()
                 property string yTag: config.ySeries.getRowRoleData(7, "tag")
@@ -179,6 +180,10 @@ private slots:
                     y.seriesId = 7
                     y.displayMax = 4
                     y.displayColor = "#00ff00"
+                    y.nameOverride = "Boost"
+                    y.unitsOverride = "bar"
+                    var x = config.getXSeriesConfig(0)
+                    x.nameOverride = "Cell"
                 }
             })",
                           QUrl());
@@ -197,9 +202,17 @@ private slots:
         window.grabWindow();
         view->update();
         const QImage frame = window.grabWindow();
+        frame.save(QDir::temp().filePath(QStringLiteral("velmoran-plotxy-qml.png")));
         const QRect s = view->plottingSurfaceRect();
         const QPoint middle(s.x() + s.width() / 2, s.y() + s.height() / 2);
         QVERIFY2(colourNear(frame, middle, Qt::green), qPrintable(frame.pixelColor(middle).name()));
+        // The legend's first row: the series' name in its colour, at the top left.
+        bool legendInk = false;
+        for (int x = s.x() + 5; x < s.x() + 40 && !legendInk; ++x) {
+            for (int y = 2; y < 16 && !legendInk; ++y)
+                legendInk = near(frame.pixelColor(x, y), Qt::green);
+        }
+        QVERIFY(legendInk);
         view->setParentItem(nullptr);
     }
 
@@ -216,7 +229,8 @@ private slots:
         QFont font = QGuiApplication::font();
         font.setPixelSize(12);
         const int h = QFontMetrics(font).height();
-        QTRY_COMPARE(plot.view->plottingSurfaceRect(), QRect(int(h * 2.5), 0, 400 - int(h * 2.5), 300 - 2 * h));
+        QTRY_COMPARE(plot.view->plottingSurfaceRect(),
+                     QRect(int(h * 2.5), 0, 400 - int(h * 2.5), 300 - 2 * h));
     }
 
     void selectedIndexIsDrawnLastInItsIndexColour_data()
@@ -266,7 +280,6 @@ private slots:
         plot.settledFrame();
         QCOMPARE(source.yIdsFetched.size(), 16);
         QVERIFY(!source.yIdsFetched.contains(0x01000000 + 17));
-        plot.config.set_ySeries(nullptr); // `twenty` goes first
     }
 
     void noChannelXDrawsNothing()

@@ -6,9 +6,9 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
-#include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -19,7 +19,8 @@ bool run(const QString &program, const QStringList &arguments, QString *output =
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return false;
     if (output)
         *output = QString::fromUtf8(process.readAllStandardOutput());
@@ -41,8 +42,8 @@ QRectF inkOnPage(const QString &pdf)
                 box |= QRect(x, y, 1, 1);
         }
     }
-    return {double(box.x()) / page.width(), double(box.y()) / page.height(), double(box.width()) / page.width(),
-            double(box.height()) / page.height()};
+    return {double(box.x()) / page.width(), double(box.y()) / page.height(),
+            double(box.width()) / page.width(), double(box.height()) / page.height()};
 }
 
 // A black rectangle of `size` in a shown window.
@@ -69,8 +70,8 @@ void paintToPdf(const QString &file, const QImage &image)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A2), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter, QMarginsF()));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A2), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter, QMarginsF()));
     QVERIFY(PrintPresenter::paintImage(printer, image));
 }
 
@@ -98,7 +99,8 @@ private slots:
         QVERIFY(run(QStringLiteral("pdfinfo"), {file}, &info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         // A2 landscape is 1683.8 x 1190.6 pt; the PDF writer rounds its page box to whole points.
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(1683\\.\\d+|1684) x (1190\\.\\d+|1191) pts \\(A2\\)"))),
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Page size:\\s+(1683\\.\\d+|1684) x (1190\\.\\d+|1191) pts \\(A2\\)"))),
                  qPrintable(info));
 
         // The wide item is grabbed at 2500 x 1773, which is a little narrower than

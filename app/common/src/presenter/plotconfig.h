@@ -1,11 +1,12 @@
 #pragma once
 
+#include "plotaxisconfig.h"
 #include "plotseriesconfigs.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class PlotAxisConfig;
 class QJsonArray;
 class PlotSeriesConfig;
 
@@ -75,11 +76,12 @@ private:
     void applySeries(PlotSeriesConfigs *list, const QJsonArray &elements);
 
     QString m_title;
-    PlotAxisConfig *m_xAxis = nullptr;
-    PlotAxisConfig *m_yAxis = nullptr;
-    PlotAxisConfig *m_zAxis = nullptr;
-    PlotSeriesConfigs *m_xSeries = nullptr;
-    PlotSeriesConfigs *m_ySeries = nullptr;
-    PlotSeriesConfigs *m_zSeries = nullptr;
+    // Guarded: an axis or list set from QML may be destroyed before the configuration.
+    QPointer<PlotAxisConfig> m_xAxis;
+    QPointer<PlotAxisConfig> m_yAxis;
+    QPointer<PlotAxisConfig> m_zAxis;
+    QPointer<PlotSeriesConfigs> m_xSeries;
+    QPointer<PlotSeriesConfigs> m_ySeries;
+    QPointer<PlotSeriesConfigs> m_zSeries;
     bool m_scaleAllYSeriesOffFirstChannel = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QQuickFramebufferObject>
 
 #include "plotdatasource.h"
@@ -122,9 +123,11 @@ protected:
     void refreshSeriesDecimalPlaces();
 
 private:
-    PlotConfig *m_plotConfig = nullptr;
-    PlotDataSource *m_plotData = nullptr;
-    PlotDataSource *m_plotDataSecondary = nullptr;
+    // Not owned; guarded, so a configuration or source that QML destroys first
+    // reads as null instead of leaving the renderer a dangling pointer.
+    QPointer<PlotConfig> m_plotConfig;
+    QPointer<PlotDataSource> m_plotData;
+    QPointer<PlotDataSource> m_plotDataSecondary;
     QFont m_font;
     QColor m_backgroundColor = Qt::black;
     QColor m_foregroundColor = Qt::white;

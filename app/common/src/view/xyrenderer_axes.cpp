@@ -21,23 +21,13 @@ QString tickLabel(double value)
 
 void XYRenderer::drawGrid(QPainter &painter)
 {
-    const double top = m_plotRect.y();
-    const double bottom = m_plotRect.y() + m_plotRect.height();
-    const double left = m_plotRect.x();
-    const double right = m_plotRect.x() + m_plotRect.width();
-    auto vertical = [&](const QList<double> &positions) {
+    // Lines across the plot rectangle at each position: vertical for the x axis.
+    auto across = [this](const QList<double> &positions, bool vertical) {
+        const QRectF r(m_plotRect);
         QPainterPath path;
-        for (double x : positions) {
-            path.moveTo(x, top);
-            path.lineTo(x, bottom);
-        }
-        return path;
-    };
-    auto horizontal = [&](const QList<double> &positions) {
-        QPainterPath path;
-        for (double y : positions) {
-            path.moveTo(left, y);
-            path.lineTo(right, y);
+        for (double p : positions) {
+            path.moveTo(vertical ? QPointF(p, r.y()) : QPointF(r.x(), p));
+            path.lineTo(vertical ? QPointF(p, r.y() + r.height()) : QPointF(r.x() + r.width(), p));
         }
         return path;
     };
@@ -45,13 +35,13 @@ void XYRenderer::drawGrid(QPainter &painter)
     const QPen major = axisPen(m_majorGridColor, 1);
     const QPen minor = axisPen(m_minorGridColor, 1);
     painter.setPen(major);
-    painter.drawPath(vertical(m_xTicks.majorTickPixelPositions));
+    painter.drawPath(across(m_xTicks.majorTickPixelPositions, true));
     painter.setPen(minor);
-    painter.drawPath(vertical(m_xTicks.minorTickPixelPositions));
+    painter.drawPath(across(m_xTicks.minorTickPixelPositions, true));
     painter.setPen(major);
-    painter.drawPath(horizontal(m_yTicks.majorTickPixelPositions));
+    painter.drawPath(across(m_yTicks.majorTickPixelPositions, false));
     painter.setPen(minor);
-    painter.drawPath(horizontal(m_yTicks.minorTickPixelPositions));
+    painter.drawPath(across(m_yTicks.minorTickPixelPositions, false));
 }
 
 // Not clipped: a reference value outside the displayed range draws outside the plot.

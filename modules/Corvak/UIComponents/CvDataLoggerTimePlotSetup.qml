@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Corvak.UIComponents 1.0
+
+// The older time-plot setup: one channel chooser per slot, and the range options.
+ColumnLayout {
+    id: setup
+
+    property var plot
+
+    function setSlot(index, channelId) {
+        const ids = Array.from(plot.plottedIds).slice(0, 8)
+        while (ids.length < 8)
+            ids.push(0)
+        ids[index] = channelId
+        plot.plottedIds = ids
+    }
+
+    GridLayout {
+        columns: 4
+        Repeater {
+            model: 8
+            delegate: CvComboBox {
+                id: chooser
+                required property int index
+                label: "Channel " + (index + 1)
+                model: channelManager.allChannels
+                textRole: "name"
+                valueRole: "channelId"
+                Component.onCompleted: if (setup.plot)
+                                           currentIndex = indexOfValue(setup.plot.plottedIds[index] || 0)
+                onActivated: setup.setSlot(index, currentValue)
+            }
+        }
+    }
+    CvDataLoggerTimePlotSetupQuickAdd.RangeOptions {
+        plot: setup.plot
+    }
+}

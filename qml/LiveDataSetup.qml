@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Corvak 1.0
+import Corvak.Misc 1.0
+import Corvak.UIComponents 1.0
+
+// The logging layout editor: groups, their pages, and each page's plot count.
+Item {
+    id: setup
+    objectName: "liveDataSetup"
+
+    readonly property int maxGroups: 7
+    readonly property int maxPages: 8
+    readonly property string groupPath: groupList.selectedIndex >= 0
+                                        ? "loggingGroups[" + groupList.selectedIndex + "]" : ""
+    readonly property string pagePath: groupPath !== "" && pageList.selectedIndex >= 0
+                                       ? groupPath + ".pages[" + pageList.selectedIndex + "]" : ""
+
+    function edit(path, value) {
+        config.modify(setup, ConfigurationCommand.Edit, path, value, ConfigurationPresenter.Client)
+    }
+    function resize(path, length) {
+        config.modify(setup, ConfigurationCommand.Resize, path, length, ConfigurationPresenter.Client)
+    }
+    // n time plots sharing the page's height.
+    function setPlotCount(pagePath, count, share) {
+        resize(pagePath + ".components", count)
+        for (let k = 0; k < count; ++k) {
+            edit(pagePath + ".components[" + k + "].type", 7)
+            if (share !== undefined)
+                edit(pagePath + ".components[" + k + "].splitRatio", share)
+        }
+    }
+    function appendPage(groupPath) {
+        config.modify(setup, ConfigurationCommand.Append, groupPath + ".pages", undefined,
+                      ConfigurationPresenter.Client)
+        edit(groupPath + ".pages[-1].name", "New Page")
+        setPlotCount(groupPath + ".pages[-1]", 3, 0.333)
+    }
+    function addGroup() {
+        config.modify(setup, ConfigurationCommand.Append, "loggingGroups", undefined, ConfigurationPresenter.Client)
+        edit("loggingGroups[-1].name", "New Group")
+        resize("loggingGroups[-1].pages", 1)
+        edit("loggingGroups[-1].pages[0].name", "New Page")
+        setPlotCount("loggingGroups[-1].pages[0]", 3, 0.333)
+        groupList.selectedIndex = groups.length - 1
+    }
+
+    // Issues a part-file command at its path; the file itself is chosen by the
+    // configuration presenter's file commands.
+    component FileButton: CvButton {
+        property int command
+        property string path
+        property string nameFilter
+        onClicked: config.modify(setup, command, path, nameFilter, ConfigurationPresenter.Client)
+    }
+
+    ConfigListModel {
+        id: groups
+        root: config.clientRoot
+        path: "loggingGroups"
+    }
+    ConfigListModel {
+        id: pages
+        root: config.clientRoot
+        path: setup.groupPath + ".pages"
+    }
+    ConfigModel {
+        id: group
+        root: config.clientRoot
+        path: setup.groupPath
+    }
+    ConfigModel {
+        id: page
+        root: config.clientRoot
+        path: setup.pagePath
+    }
+    ConfigListModel {
+        id: pageComponents
+        root: config.clientRoot
+        path: setup.pagePath + ".components"
+    }
+
+    CvText {
+        id: heading
+        text: "Live Data Setup"
+        font.pixelSize: Style.fontSizeHeaderPx
+    }
+
+    RowLayout {
+        anchors.top: heading.bottom
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: 20
+
+        ColumnLayout {
+            Layout.preferredWidth: 260
+            Layout.fillHeight: true
+            CvText {
+                text: "Groups"
+            }
+            DragDropItemList {
+                id: groupList
+                objectName: "groupList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                listModel: groups
+                function labelFetcher(modelItem) { return modelItem.name || "Unnamed Group" }
+            }
+            CvButton {
+                objectName: "addGroupButton"
+                text: "Add Group"
+                enabled: groups.length < setup.maxGroups
+                onClicked: setup.addGroup()
+            }
+            FileButton {
+                text: "Import Group"
+                enabled: groups.length < setup.maxGroups
+                command: ConfigurationCommand.FileLoad
+                path: "loggingGroups"
+                nameFilter: "Logging Group (*.logginggroup)"
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+            visible: setup.groupPath !== ""
+            CvTextInput {
+                label: "Group Name"
+                Layout.fillWidth: true
+                text: group.data.name || ""
+                onEditingFinished: setup.edit(setup.groupPath + ".name", text)
+            }
+            FileButton {
+                text: "Save Group"
+                command: ConfigurationCommand.FileSave
+                path: setup.groupPath
+                nameFilter: "Logging Group (*.logginggroup)"
+            }
+            CvConfirmButton {
+                text: "Delete Group"
+                onConfirmed: config.modify(setup, ConfigurationCommand.Remove, setup.groupPath, undefined,
+                                          ConfigurationPresenter.Client)
+            }
+            CvText {
+                text: "Pages"
+            }
+            DragDropItemList {
+                id: pageList
+                objectName: "pageList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                listModel: pages
+                function labelFetcher(modelItem) { return modelItem.name || "Unnamed Page" }
+            }
+            CvButton {
+                objectName: "addPageButton"
+                text: "Add Page"
+                enabled: pages.length < setup.maxPages
+                onClicked: setup.appendPage(setup.groupPath)
+            }
+            FileButton {
+                text: "Import Page"
+                enabled: pages.length < setup.maxPages
+                command: ConfigurationCommand.FileLoad
+                path: setup.groupPath + ".pages"
+                nameFilter: "Logging Page (*.loggingpage)"
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: setup.pagePath !== ""
+            CvTextInput {
+                label: "Page Name"
+                Layout.fillWidth: true
+                text: page.data.name || ""
+                onEditingFinished: setup.edit(setup.pagePath + ".name", text)
+            }
+            CvComboBox {
+                objectName: "plotCount"
+                label: "Plot Count"
+                model: [0, 1, 2, 3, 4]
+                currentIndex: Math.min(4, pageComponents.length)
+                onActivated: index => setup.setPlotCount(setup.pagePath, index)
+            }
+            FileButton {
+                text: "Save Page"
+                command: ConfigurationCommand.FileSave
+                path: setup.pagePath
+                nameFilter: "Logging Page (*.loggingpage)"
+            }
+            CvConfirmButton {
+                text: "Delete Page"
+                onConfirmed: config.modify(setup, ConfigurationCommand.Remove, setup.pagePath, undefined,
+                                          ConfigurationPresenter.Client)
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

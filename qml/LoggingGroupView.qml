@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Corvak 1.0
+import Corvak.UIComponents 1.0
+import "components"
+
+// One logging group: a tab per page and the chosen page's time plots stacked in
+// a split view whose shares are stored in the page's configuration.
+Item {
+    id: groupView
+
+    property int groupIndex: -1
+    property string settingsExtraKey: ""
+
+    readonly property string groupPath: "loggingGroups[" + groupIndex + "]"
+    readonly property string pageKey: "dataLoggingPageIndex" + groupIndex + "-" + windowIndex + settingsExtraKey
+    readonly property int pageIndex: pages.valid ? pageTabs.currentIndex : -1
+    readonly property string pagePath: groupPath + ".pages[" + pageIndex + "]"
+
+    ConfigListModel {
+        id: pages
+        root: config.clientRoot
+        path: groupView.groupPath + ".pages"
+    }
+    ConfigListModel {
+        id: components
+        root: config.clientRoot
+        path: groupView.pagePath + ".components"
+    }
+
+    CvTabBar {
+        id: pageTabs
+        objectName: "pageTabs"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: pages.valid
+        // The tab bar moves its index as tabs come and go; the stored one wins.
+        readonly property int storedIndex: Number(settingsPresenter.custom[groupView.pageKey] || 0)
+        function restore() {
+            if (storedIndex < count)
+                setCurrentIndex(storedIndex)
+        }
+        onStoredIndexChanged: restore()
+        onCountChanged: restore()
+        Repeater {
+            model: pages
+            delegate: CvTabButton {
+                required property int index
+                required property string name
+                width: 160
+                text: name
+                onClicked: settingsPresenter.write(groupView.pageKey, index)
+            }
+        }
+    }
+
+    CvSplitView {
+        id: split
+        objectName: "plotSplit"
+        anchors.top: pageTabs.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        orientation: Qt.Vertical
+
+        // The user let go of a handle: every plot stores its new share.
+        onResizingChanged: {
+            if (resizing || height <= 0)
+                return
+            for (let k = 0; k < repeater.count; ++k) {
+                const entry = repeater.itemAt(k)
+                config.modify(split, ConfigurationCommand.Edit, entry.componentPath + ".splitRatio",
+                              entry.height / split.height, ConfigurationPresenter.Client)
+            }
+        }
+
+        Repeater {
+            id: repeater
+            model: components
+            delegate: Item {
+                id: entry
+                required property int index
+                required property real splitRatio
+                readonly property string componentPath: groupView.pagePath + ".components[" + index + "]"
+                SplitView.minimumHeight: 100
+                SplitView.preferredHeight: split.height * splitRatio
+
+                ConfigModel {
+                    id: plotConfig
+                    root: config.clientRoot
+                    path: entry.componentPath + ".timePlot"
+                }
+                Loader {
+                    anchors.fill: parent
+                    anchors.topMargin: entry.index === 0 ? 0 : 5
+                    anchors.bottomMargin: 5
+                    sourceComponent: TimePlotComponent {
+                        path: entry.componentPath + ".timePlot"
+                        channelId1: plotConfig.data.channelId1 || 0
+                        channelId2: plotConfig.data.channelId2 || 0
+                        channelId3: plotConfig.data.channelId3 || 0
+                        channelId4: plotConfig.data.channelId4 || 0
+                        channelId5: plotConfig.data.channelId5 || 0
+                        channelId6: plotConfig.data.channelId6 || 0
+                        channelId7: plotConfig.data.channelId7 || 0
+                        channelId8: plotConfig.data.channelId8 || 0
+                        yAxisMinimum: plotConfig.data.yAxisMinimum || 0
+                        yAxisMaximum: plotConfig.data.yAxisMaximum || 0
+                        autoScaleChannelIndex: plotConfig.data.autoScaleChannelIndex || 0
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,171 @@
+import QtQuick
+import QtTest
+import Corvak 1.0
+import Corvak.UIComponents 1.0
+
+Item {
+    id: page
+    width: 1200
+    height: 900
+
+    Component {
+        id: draggedChannel
+        Rectangle {
+            property int draggedChannelID: 0
+            width: 10
+            height: 10
+            Drag.keys: ["CorvakID"]
+            Drag.hotSpot.x: 5
+            Drag.hotSpot.y: 5
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "LoggingPages"
+        when: windowShown
+
+        function create(file, properties) {
+            const component = Qt.createComponent(setup.page(file))
+            compare(component.status, Component.Ready, component.errorString())
+            return createTemporaryObject(component, page, properties || {})
+        }
+        function read(path) {
+            return config.read(path, ConfigurationPresenter.Client)
+        }
+
+        function init() {
+            setup.reset()
+        }
+
+        function test_addGroupBuildsOnePageOfThreePlots() {
+            const liveSetup = create("LiveDataSetup.qml", {width: 1100, height: 700})
+            const add = findChild(liveSetup, "addGroupButton")
+            mouseClick(add)
+            compare(config.size("loggingGroups", ConfigurationPresenter.Client), 1)
+            compare(read("loggingGroups[0].name"), "New Group")
+            compare(config.size("loggingGroups[0].pages", ConfigurationPresenter.Client), 1)
+            compare(read("loggingGroups[0].pages[0].name"), "New Page")
+            compare(config.size("loggingGroups[0].pages[0].components", ConfigurationPresenter.Client), 3)
+            for (let k = 0; k < 3; ++k) {
+                compare(Number(read("loggingGroups[0].pages[0].components[" + k + "].type")), 7)
+                compare(read("loggingGroups[0].pages[0].components[" + k + "].splitRatio"), 0.333)
+            }
+            compare(findChild(liveSetup, "groupList").selectedIndex, 0)
+        }
+
+        function test_addButtonsStopAtTheLimits() {
+            const liveSetup = create("LiveDataSetup.qml", {width: 1100, height: 700})
+            const addGroup = findChild(liveSetup, "addGroupButton")
+            for (let g = 0; g < 7; ++g) {
+                verify(addGroup.enabled)
+                liveSetup.addGroup()
+            }
+            verify(!addGroup.enabled)
+            const addPage = findChild(liveSetup, "addPageButton")
+            for (let p = 1; p < 8; ++p) {
+                verify(addPage.enabled)
+                mouseClick(addPage)
+            }
+            compare(config.size("loggingGroups[6].pages", ConfigurationPresenter.Client), 8)
+            verify(!addPage.enabled)
+            compare(read("loggingGroups[6].pages[7].name"), "New Page")
+        }
+
+        function test_splitSharesPersistAcrossAReload() {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            let view = create("LoggingGroupView.qml", {groupIndex: 0, width: 800, height: 638})
+            const split = findChild(view, "plotSplit")
+            tryVerify(() => split.height > 0 && split.count === 3)
+            const first = split.itemAt(0)
+            tryVerify(() => Math.abs(first.height - split.height * 0.333) < 2)
+            // Drag the first handle 100 pixels down.
+            const handleY = split.y + first.height + 1
+            mousePress(view, 400, handleY)
+            mouseMove(view, 400, handleY + 50)
+            mouseMove(view, 400, handleY + 100)
+            mouseRelease(view, 400, handleY + 100)
+            const stored = Number(read("loggingGroups[0].pages[0].components[0].splitRatio"))
+            verify(Math.abs(stored - first.height / split.height) < 1e-6, stored)
+            verify(stored > 0.4, stored)
+            const heights = [0, 1, 2].map(k => split.itemAt(k).height)
+
+            view.destroy()
+            view = create("LoggingGroupView.qml", {groupIndex: 0, width: 800, height: 638})
+            const again = findChild(view, "plotSplit")
+            tryVerify(() => again.count === 3 && Math.abs(again.itemAt(0).height - heights[0]) < 2)
+            verify(Math.abs(again.itemAt(1).height - heights[1]) < 2)
+        }
+
+        function test_ninthChannelDropChangesNothing() {
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
+            const full = [11, 12, 13, 14, 15, 16, 17, 0]
+            plot.plottedIds = full
+            const spy = signalSpy.createObject(testCase, {target: plot, signalName: "settingsChanged"})
+            const dragged = createTemporaryObject(draggedChannel, page, {draggedChannelID: 21})
+            function dropAt(x, y) {
+                dragged.x = x
+                dragged.y = y
+                dragged.Drag.active = true
+                dragged.Drag.drop()
+                dragged.Drag.active = false
+            }
+            dropAt(300, 150)
+            compare(Array.from(plot.plottedIds), [11, 12, 13, 14, 15, 16, 17, 21])
+            dragged.draggedChannelID = 22
+            dropAt(300, 150)
+            compare(Array.from(plot.plottedIds), [11, 12, 13, 14, 15, 16, 17, 21])
+            compare(spy.count, 0)
+        }
+
+        function test_closingTheSetupWritesTheElevenFields() {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            const path = "loggingGroups[0].pages[0].components[1].timePlot"
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300, path: path})
+            plot.plottedIds = [0x01000070, 0x01000071, 0, 0, 0, 0, 0, 5]
+            plot.valueMin = -10
+            plot.valueMax = 250
+            plot.autoscaleIndex = -1
+            const popup = findChild(plot, "quickAddPopup")
+            mouseClick(findChild(plot, "editPlotButton"))
+            tryVerify(() => popup.opened)
+            popup.close()
+            tryVerify(() => !popup.visible)
+            const expected = [0x01000070, 0x01000071, 0, 0, 0, 0, 0, 5]
+            for (let i = 0; i < 8; ++i)
+                compare(Number(read(path + ".channelId" + (i + 1))), expected[i], "channelId" + (i + 1))
+            compare(read(path + ".yAxisMinimum"), -10)
+            compare(read(path + ".yAxisMaximum"), 250)
+            compare(Number(read(path + ".autoScaleChannelIndex")), -1)
+        }
+
+        function test_legendShowsTheValueAtTheCursor() {
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
+            plot.plottedIds = [0x01000070, 0, 0, 0, 0, 0, 0, 0]
+            const value = findChild(plot, "legendValue0")
+            verify(value)
+            compare(value.text, channelManager.displayValue(0x01000070,
+                                                            dataLoggerPresenter.getCursorValue(0, 0x01000070),
+                                                            false))
+        }
+
+        function test_dataLoggingViewShowsTheChosenGroup() {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            liveSetup.addGroup()
+            settingsPresenter.write("dataLoggingTabIndex0", 1)
+            const view = create("DataLoggingView.qml", {width: 1200, height: 800})
+            const tabs = findChild(view, "groupTabs")
+            tryCompare(tabs, "currentIndex", 1)
+            tryVerify(() => findChild(view, "plotSplit") !== null && findChild(view, "plotSplit").count === 3)
+            compare(findChild(view, "pageTabs").count, 1)
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}

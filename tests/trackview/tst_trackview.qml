@@ -1,0 +1,159 @@
+import QtQuick
+import QtTest
+import Corvak.UIComponents 1.0
+
+Item {
+    id: page
+    width: 900
+    height: 700
+
+TestCase {
+    id: testCase
+    name: "TrackView"
+    when: windowShown
+
+    property Component trackView: Qt.createComponent(setup.trackViewUrl())
+
+    function createView() {
+        compare(trackView.status, Component.Ready, trackView.errorString())
+        return createTemporaryObject(trackView, page, {width: 900, height: 700})
+    }
+
+    function near(actual, expected, tolerance) {
+        return Math.abs(actual - expected) <= (tolerance === undefined ? 1e-9 : tolerance)
+    }
+
+    function sameColor(pixel, expected) {
+        const color = Qt.color(expected)
+        return near(pixel.r, color.r, 0.1) && near(pixel.g, color.g, 0.1) && near(pixel.b, color.b, 0.1)
+    }
+
+    function init() {
+        settingsPresenter.trackMapGeoJsonFilePath = ""
+        settingsPresenter.gpxFilePath = ""
+        settingsPresenter.connectGpxWaypoints = false
+    }
+
+    function loadGeoJson(view) {
+        settingsPresenter.trackMapGeoJsonFilePath = setup.dataUrl("track.geojson").toString()
+        tryVerify(() => view.geojson !== null)
+    }
+
+    function test_mercatorProjection() {
+        const view = createView()
+        verify(near(view.projectY(0), 0))
+        verify(near(view.projectY(45), Math.log(Math.tan(Math.PI / 4 + Math.PI / 8))))
+        verify(near(view.projectX(180), Math.PI))
+        // The poles would be infinite: they are held at the map's limit.
+        verify(isFinite(view.projectY(90)) && isFinite(view.projectY(-90)))
+        verify(view.projectY(90) > view.projectY(85))
+
+        loadGeoJson(view)
+        compare(view.trackName, "Test Ring")
+        const a = view.toScreen(view.minLat, view.minLon)
+        const b = view.toScreen(view.maxLat, view.maxLon)
+        // Centred, and 90 % of the page in the tighter direction.
+        verify(near(a.x + b.x, view.width, 1e-6) && near(a.y + b.y, view.height, 1e-6))
+        const spanX = b.x - a.x
+        const spanY = a.y - b.y
+        verify(near(Math.max(spanX / view.width, spanY / view.height), 0.9, 1e-9),
+               spanX + " x " + spanY)
+        // A resize re-projects a GeoJSON map.
+        view.width = 300
+        const c = view.toScreen(view.maxLat, view.maxLon)
+        verify(c.x < 300)
+    }
+
+    function test_strokeColoursByFeatureName_data() {
+        return [
+            {tag: "start in any case", name: "sTaRt line", color: Style.colorPrimary},
+            {tag: "sector", name: "Sector 2", color: Style.colorGood},
+            {tag: "corner", name: "Corner 3", color: Style.colorBorderAlt},
+            {tag: "straight", name: "Back STRAIGHT", color: Style.colorBorderAlt},
+            {tag: "other", name: "Pit lane", color: Style.colorForeground},
+            {tag: "no name", name: "", color: Style.colorForeground}
+        ]
+    }
+    function test_strokeColoursByFeatureName(data) {
+        const view = createView()
+        compare(String(view.strokeColor(data.name)), String(data.color))
+    }
+
+    function test_geoJsonFeaturesAreNamedAndDrawn() {
+        const view = createView()
+        loadGeoJson(view)
+        compare(view.featureNames, ["START line", "Sector 2", "Long Straight", ""])
+        wait(50)
+        const mid = view.toScreen(50.005, 10.0)
+        const image = grabImage(view)
+        let found = false
+        for (let dx = -2; dx <= 2 && !found; ++dx)
+            found = sameColor(image.pixel(Math.round(mid.x) + dx, Math.round(mid.y)), Style.colorPrimary)
+        verify(found, "the start line is drawn in the primary colour")
+        // The polygon is filled.
+        const inside = view.toScreen(50.006, 10.018)
+        verify(sameColor(image.pixel(Math.round(inside.x), Math.round(inside.y)), "blue"))
+    }
+
+    function test_gpxPointsSortedByDescription() {
+        const view = createView()
+        loadGeoJson(view)
+        settingsPresenter.gpxFilePath = setup.dataUrl("markers.gpx").toString()
+        tryVerify(() => view.gpxPoints.length === 3)
+        compare(view.geojson, null)
+        compare(view.gpxPoints.map(p => p.name), ["x marks", "DANGER two", "ten"])
+        wait(50)
+        const danger = view.toScreen(50.001, 10.001)
+        const image = grabImage(view)
+        verify(sameColor(image.pixel(Math.round(danger.x), Math.round(danger.y)), "#FF4444"))
+    }
+
+    // Waypoints are joined in their sorted order only while the setting says so.
+    function test_waypointsJoinedOnlyWhenAsked() {
+        const view = createView()
+        settingsPresenter.gpxFilePath = setup.dataUrl("markers.gpx").toString()
+        tryVerify(() => view.gpxPoints.length === 3)
+        const between = view.toScreen(50.0015, 10.0015)
+        const grey = () => {
+            const image = grabImage(view)
+            for (let dy = -2; dy <= 2; ++dy)
+                if (sameColor(image.pixel(Math.round(between.x), Math.round(between.y) + dy), "#AAAAAA"))
+                    return true
+            return false
+        }
+        wait(50)
+        verify(!grey())
+        settingsPresenter.connectGpxWaypoints = true
+        wait(50)
+        verify(grey())
+    }
+
+    function test_markerAtTheLivePosition() {
+        const view = createView()
+        loadGeoJson(view)
+        const marker = findChild(view, "vehicleMarker")
+        verify(!marker.visible)
+        setup.feed(CorvakIds.idGPSLatitude, 50.004)
+        setup.feed(CorvakIds.idGPSLongitude, 10.012)
+        tryVerify(() => marker.visible)
+        const p = view.toScreen(50.004, 10.012)
+        compare(marker.x + marker.width / 2, p.x)
+        compare(marker.y + marker.height / 2, p.y)
+        const image = grabImage(view)
+        verify(sameColor(image.pixel(Math.round(p.x), Math.round(p.y)), Style.colorPrimary))
+    }
+
+    function test_gForceDotReachesTheEdgeAtThreeG() {
+        const view = createView()
+        const canvas = findChild(view, "gForceCanvas")
+        setup.feed(CorvakIds.idGForceLateral, 3)
+        setup.feed(CorvakIds.idGForceLongitude, 0)
+        tryCompare(canvas, "lateralG", 3)
+        compare(canvas.dot.x, canvas.width)
+        compare(canvas.dot.y, canvas.height / 2)
+        setup.feed(CorvakIds.idGForceLongitude, 1.5)
+        tryCompare(canvas, "longitudinalG", 1.5)
+        compare(canvas.dot.y, canvas.height / 4)
+    }
+}
+}
