@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // A modal pop-up centred in the window with a close button at its top right.
 // deferredContentItem is loaded asynchronously and only while it is open.
@@ -8,7 +9,7 @@ Popup {
 
     property Component deferredContentItem: null
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
