@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <vector>
 
 namespace corvak {
 
@@ -54,6 +55,48 @@ std::unique_ptr<CommandLineParser> CommandLineParser::create(QCoreApplication *a
     if (!parser->parseArguments(QCoreApplication::arguments()))
         std::exit(1);
     return parser;
+}
+
+void CommandLineParser::answerBeforeApplication(int argc, char **argv)
+{
+    // The options QGuiApplication and QApplication remove from the arguments
+    // before the real parse sees them.
+    static const char *const valuedQtOptions[] = {"platform",
+                                                  "platformpluginpath",
+                                                  "platformtheme",
+                                                  "plugin",
+                                                  "qwindowgeometry",
+                                                  "geometry",
+                                                  "qwindowtitle",
+                                                  "title",
+                                                  "qwindowicon",
+                                                  "icon",
+                                                  "session",
+                                                  "display",
+                                                  "name",
+                                                  "visual",
+                                                  "style",
+                                                  "stylesheet",
+                                                  "qmljsdebugger"};
+    static const char *const flagQtOptions[] = {"reverse", "testability", "nograb",
+                                                "dograb",  "sync",        "widgetcount"};
+    QList<QCommandLineOption> qtOptions;
+    for (const char *name : valuedQtOptions)
+        qtOptions.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : flagQtOptions)
+        qtOptions.append(QCommandLineOption(QString::fromLatin1(name), QString()));
+    for (QCommandLineOption &option : qtOptions)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+
+    // The console-only application may take arguments out of its vector; the
+    // real one must see them all.
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QCoreApplication console(count, arguments.data());
+    const auto parser = createWithOptions(&console, qtOptions);
+    if (!parser->parseArguments(QCoreApplication::arguments()))
+        std::exit(1);
 }
 
 std::unique_ptr<CommandLineParser>

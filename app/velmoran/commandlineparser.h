@@ -21,6 +21,11 @@ public:
     // Builds the parser with further options after the standard ones, unparsed.
     static std::unique_ptr<CommandLineParser>
     createWithOptions(QCoreApplication *app, const QList<QCommandLineOption> &extraOptions);
+    // Runs before the application object exists, which needs a display: answers
+    // help, version and a rejected command line (ending the process as create
+    // does) on a console-only application object. Qt's own window-system
+    // options are accepted here and left for the application object to take.
+    static void answerBeforeApplication(int argc, char **argv);
 
     explicit CommandLineParser(QCoreApplication *app);
     virtual ~CommandLineParser();

@@ -23,9 +23,12 @@ int main(int argc, char **argv)
     corvak::registerCommonResourceSets();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
-    QApplication app(argc, argv);
     // Before the command line: help and version texts carry the name and version.
     corvak::identity::apply();
+    // Help, version and a bad command line are answered without a display.
+    corvak::CommandLineParser::answerBeforeApplication(argc, argv);
+
+    QApplication app(argc, argv);
     const std::unique_ptr<corvak::CommandLineParser> commandLine = corvak::CommandLineParser::create(&app);
 
     QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();

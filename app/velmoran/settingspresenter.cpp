@@ -215,6 +215,23 @@ void SettingsPresenter::save()
     // An import reads every property from the store before anything is written.
     if (m_loading)
         return;
+    // The credential store may run events while it waits for the keychain; a
+    // change among them is saved after this save, never inside it, so an
+    // older value can never be written last.
+    if (m_saving) {
+        m_saveAgain = true;
+        return;
+    }
+    m_saving = true;
+    do {
+        m_saveAgain = false;
+        saveAll();
+    } while (m_saveAgain);
+    m_saving = false;
+}
+
+void SettingsPresenter::saveAll()
+{
     QSettings store;
     for (const QString &name : storedPropertyNames()) {
         if (isPassword(name))

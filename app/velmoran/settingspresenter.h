@@ -236,10 +236,13 @@ private:
     void load();
     void loadPassword(const QString &name);
     void save();
+    void saveAll();
     void savePassword(const QString &name);
 
     CredentialStore *m_credentials = nullptr;
     bool m_loading = false;
+    bool m_saving = false;
+    bool m_saveAgain = false;
     // What the credential store holds for each password, as far as known.
     QHash<QString, QString> m_storedPasswords;
     // The last value the store refused, so one failure is logged once.

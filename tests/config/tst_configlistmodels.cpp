@@ -161,6 +161,24 @@ private slots:
             << QVariant() << QStringList{};
         QTest::newRow("other list") << "gridGroups" << int(C::Append) << "loggingGroups" << QVariant()
                                     << QStringList{};
+        // A negative index names what stands there after each change.
+        QTest::newRow("append above a negative index") << "gridGroups[-1].gridViews" << int(C::Append)
+                                                       << "gridGroups" << QVariant() << QStringList{"reset"};
+        QTest::newRow("remove of the last element above a negative index")
+            << "gridGroups[-1].gridViews" << int(C::Remove) << "gridGroups[2]" << QVariant()
+            << QStringList{"reset"};
+        QTest::newRow("append to its list named by a positive index")
+            << "gridGroups[-1].gridViews" << int(C::Append) << "gridGroups[2].gridViews" << QVariant()
+            << QStringList{"bi 2 2", "ei", "dc 0-2 [256]"};
+        QTest::newRow("append to its list named the same way")
+            << "gridGroups[-1].gridViews" << int(C::Append) << "gridGroups[-1].gridViews" << QVariant()
+            << QStringList{"bi 2 2", "ei", "dc 0-2 [256]"};
+        QTest::newRow("edit in its list named by a positive index")
+            << "gridGroups[-1].gridViews" << int(C::Edit) << "gridGroups[2].gridViews[1].name"
+            << QVariant("Z") << QStringList{"dc 1-1 [258]"};
+        QTest::newRow("append to another group's list")
+            << "gridGroups[-1].gridViews" << int(C::Append) << "gridGroups[1].gridViews" << QVariant()
+            << QStringList{};
         QTest::newRow("overwrite above re-resolves")
             << "gridGroups[1].gridViews[0].components" << int(C::RecursizeOverwrite) << "gridGroups[0]"
             << QVariant("gridGroups[1]") << QStringList{"reset"};
@@ -184,6 +202,35 @@ private slots:
         QCOMPARE(recorder.take(), heard);
         QCOMPARE(model.length(), model.rowCount());
         QCOMPARE(length.count(), model.length() == before ? 0 : 1);
+    }
+
+    // An element is converted once per change: reads between changes share
+    // one value, and every change below the list, however deep, is seen.
+    void elementValueConvertedOncePerChange()
+    {
+        auto p = newPresenter();
+        p->setBinaryClientConfiguration(configtest::clientConfig({"A", "B"}, 1, 1));
+        ConfigListModel model;
+        model.setRoot(p->clientRoot());
+        model.set_path("gridGroups");
+        const auto read = [&](int row) {
+            return model.data(model.index(row), ConfigListModel::ModelDataRole).toHash();
+        };
+        const QVariantHash first = read(1);
+        QVERIFY(read(1).isSharedWith(first));
+        QCOMPARE(first.value("name"), QVariant("B"));
+
+        p->modify(ConfigurationCommand::Edit, "gridGroups[1].gridViews[0].components[0].type", 2,
+                  ConfigurationPresenter::Client);
+        const QVariantHash deeper = read(1);
+        QVERIFY(deeper != first);
+        p->modify(ConfigurationCommand::Edit, "gridGroups[1].name", "Z", ConfigurationPresenter::Client);
+        QCOMPARE(read(1).value("name"), QVariant("Z"));
+        p->modify(ConfigurationCommand::Move, "gridGroups[1]", 0, ConfigurationPresenter::Client);
+        QCOMPARE(read(0).value("name"), QVariant("Z"));
+        QCOMPARE(read(1).value("name"), QVariant("A"));
+        p->modify(ConfigurationCommand::Remove, "gridGroups[0]", QVariant(), ConfigurationPresenter::Client);
+        QCOMPARE(read(0).value("name"), QVariant("A"));
     }
 
     void removingTheElementAboveInvalidates()

@@ -143,6 +143,48 @@ private slots:
         }
     }
 
+    // After every change the model shows the group that now stands at its
+    // path, negative indices counted anew.
+    void configModelShowsWhatStandsAtItsPath_data()
+    {
+        QTest::addColumn<QString>("modelPath");
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("name");
+        using C = ConfigurationCommand;
+        QTest::newRow("dragged away to the front")
+            << "gridGroups[1]" << int(C::Move) << "gridGroups[1]" << QVariant(0) << "A";
+        QTest::newRow("dragged away to the back")
+            << "gridGroups[1]" << int(C::Move) << "gridGroups[0]" << QVariant(2) << "C";
+        QTest::newRow("dragged onto the path")
+            << "gridGroups[0]" << int(C::Move) << "gridGroups[2]" << QVariant(0) << "C";
+        QTest::newRow("last, edited by index")
+            << "gridGroups[-1]" << int(C::Edit) << "gridGroups[2].name" << QVariant("Z") << "Z";
+        QTest::newRow("last, edited from the end")
+            << "gridGroups[-1]" << int(C::Edit) << "gridGroups[-1].name" << QVariant("Z") << "Z";
+        QTest::newRow("last after an append") << "gridGroups[-1]" << int(C::Append) << "gridGroups"
+                                              << QVariant(QVariantMap{{"name", "D"}}) << "D";
+        QTest::newRow("last after its removal")
+            << "gridGroups[-1]" << int(C::Remove) << "gridGroups[2]" << QVariant() << "B";
+    }
+    void configModelShowsWhatStandsAtItsPath()
+    {
+        QFETCH(QString, modelPath);
+        QFETCH(int, cmd);
+        QFETCH(QString, path);
+        QFETCH(QVariant, value);
+        QFETCH(QString, name);
+        auto p = newPresenter();
+        p->setBinaryClientConfiguration(configtest::clientConfig({"A", "B", "C"}, 1, 1));
+        ConfigModel model;
+        model.setRoot(p->clientRoot());
+        model.set_path(modelPath);
+        p->modify(ConfigurationCommand::Cmd(cmd), path, value, ConfigurationPresenter::Client);
+        QVERIFY(model.valid());
+        QCOMPARE(model.data()->value("name"), QVariant(name));
+    }
+
     void mapModelFindsKey()
     {
         auto p = newPresenter();

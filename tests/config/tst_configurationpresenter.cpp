@@ -180,6 +180,9 @@ private slots:
         QTest::newRow("resize to the same count")
             << abc << int(C::Resize) << "gridGroups" << QVariant(3) << QStringList{"cc"}
             << "gridGroups[2].name" << QVariant("C") << "";
+        QTest::newRow("resize beyond the cap")
+            << abc << int(C::Resize) << "gridGroups" << QVariant(2147483647) << QStringList{"cc"}
+            << "gridGroups[2].name" << QVariant("C") << "Invalid size 2147483647";
         QTest::newRow("resize a scalar")
             << abc << int(C::Resize) << "gridGroups[0].name" << QVariant(3) << QStringList{"cc"}
             << "gridGroups[0].name" << QVariant("A") << "Invalid field \"name\"";
@@ -216,6 +219,9 @@ private slots:
             << abc << int(C::RecursizeOverwrite) << "gridGroups[0]" << QVariant("gridGroups[1].gridViews[0]")
             << QStringList{"cc"} << "gridGroups[1].gridViews[0].name" << QVariant("B/0") << "";
 
+        QTest::newRow("copy of a path naming nothing fails")
+            << abc << int(C::Copy) << "gridGroups[9]" << QVariant() << QStringList{} << "gridGroups[0].name"
+            << QVariant("A") << "Invalid path \"gridGroups[9]\"";
         QTest::newRow("copy changes nothing but counts as done")
             << abc << int(C::Copy) << "gridGroups[0]" << QVariant() << QStringList{"cc"} << "gridGroups[0].name"
             << QVariant("A") << "";
@@ -238,8 +244,12 @@ private slots:
         RootRecorder recorder(p->clientRoot(), p.get());
         if (!log.isEmpty() && expected.isValid())
             QTest::ignoreMessage(QtInfoMsg, log.toUtf8().constData());
-        p->modify(ConfigurationCommand::Cmd(cmd), path, value, ConfigurationPresenter::Client);
-        QCOMPARE(recorder.take(), signalLines);
+        const bool ran =
+            p->modify(ConfigurationCommand::Cmd(cmd), path, value, ConfigurationPresenter::Client);
+        const QStringList heard = recorder.take();
+        QCOMPARE(heard, signalLines);
+        // A command reports that it ran exactly when it counts as a change.
+        QCOMPARE(ran, heard.contains("cc"));
         if (expected.isValid())
             QCOMPARE(readClient(*p, probe), expected);
         else // the order of the group names, by their first letters
@@ -337,6 +347,18 @@ private slots:
         QTest::newRow("no size keeps counts, completes rows")
             << int(C::TableResize) << QVariant("x") << "short"
             << "3x2 c30,10,20 r1,2 | 1,2,3 0,0,0";
+        QTest::newRow("huge size refused")
+            << int(C::TableResize) << QVariant(QSize(2147483647, 2147483647)) << "3x2"
+            << "3x2 c30,10,20 r1,2 | 1,2,3 4,5,6";
+        QTest::newRow("beyond its maximum column count refused")
+            << int(C::TableResize) << QVariant(QSize(5, -1)) << "3x2 max"
+            << "3x2 c30,10,20 r1,2 | 1,2,3 4,5,6";
+        QTest::newRow("beyond its maximum row count refused")
+            << int(C::TableResize) << QVariant(QSize(-1, 3)) << "3x2 max"
+            << "3x2 c30,10,20 r1,2 | 1,2,3 4,5,6";
+        QTest::newRow("within its maximum counts")
+            << int(C::TableResize) << QVariant(QSize(4, 2)) << "3x2 max"
+            << "4x2 c30,10,20,0 r1,2 | 1,2,3,0 4,5,6,0";
         QTest::newRow("sort columns") << int(C::TableSortColumns) << QVariant() << "3x2"
                                       << "3x2 c10,20,30 r1,2 | 1,2,3 4,5,6";
         QTest::newRow("sort rows, NaN last") << int(C::TableSortRows) << QVariant() << "nan rows"
@@ -354,6 +376,10 @@ private slots:
         if (!fixture.contains("absent")) {
             t->set_columncount(3);
             t->set_rowcount(2);
+            if (fixture.contains("max")) {
+                t->set_maxcolumncount(4);
+                t->set_maxrowcount(2);
+            }
             for (double h : {30, 10, 20})
                 t->add_columnheaders(h);
             t->add_rowheaders(fixture.contains("nan") ? qQNaN() : 1);
@@ -367,7 +393,9 @@ private slots:
         p->setBinaryDeviceConfiguration(m);
         RootRecorder recorder(p->deviceRoot(), p.get());
         p->modify(ConfigurationCommand::Cmd(cmd), "table", value, ConfigurationPresenter::Device);
-        QCOMPARE(recorder.take(), QStringList({"dc table", "cc"}));
+        // A refused size changes nothing but still counts as done.
+        const bool refused = QString::fromLatin1(QTest::currentDataTag()).contains("refused");
+        QCOMPARE(recorder.take(), refused ? QStringList{"cc"} : QStringList({"dc table", "cc"}));
 
         auto list = [](const auto &values) {
             QStringList texts;

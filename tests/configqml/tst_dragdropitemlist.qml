@@ -103,11 +103,14 @@ Item {
             compare(setup.groupNames(), ["A", "B", "A", "C"])
         }
 
-        function test_menuCutCopiesThenRemoves() {
+        // Cut removes only after the copy reported success: what it removed
+        // is on the clipboard and pastes back.
+        function test_menuCutRemovesOnlyWhatWasCopied() {
             const menu = openMenu("rowMenu", list.itemAtIndex(0))
             mouseClick(menu.itemAt(0))
-            verify(setup.logged("ConfigurationCommand::Copy"))
             compare(setup.groupNames(), ["B", "C"])
+            config.modify(null, ConfigurationCommand.Paste, "gridGroups[0]", undefined, ConfigurationPresenter.Client)
+            compare(setup.groupNames(), ["B", "A", "C"])
         }
 
         function test_emptyListPastesHere() {

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(near(realtimeRaw.getChannelValue(coolant), coolantNow));
         QVERIFY(near(valuesModel.channelValues()->value("id16777321"), coolantNow));
         QCOMPARE(raw.entries.at(1).values.at(0).second, QVariant(100.0));
-        QCOMPARE(logged.size(), 2);
+        QTRY_COMPARE(logged.size(), 2); // queued after each batch
 
         // The list shows the newest values of all channels, in base-id order.
         QCOMPARE(listModel.rowCount(), 3);

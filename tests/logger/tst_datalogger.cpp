@@ -199,6 +199,36 @@ private slots:
         QCOMPARE(logger.currentTime(-50), 1150);
     }
 
+    // Times from the network at the ends of the range: held there, never
+    // wrapped, and every distance computed from them stays defined.
+    void absurdTimesAreHeldAtTheEnds()
+    {
+        constexpr TimestampMs newest = std::numeric_limits<TimestampMs>::max();
+        ManualClock clock(0, 0);
+        DataLogger logger(m_registry.manager());
+        logger.setClock(&clock);
+        logger.logValues(10, batch({{1, 1.0}}));
+        logger.logValues(quint64(newest) + 5, batch({{1, 2.0}}));
+        QCOMPARE(saved(logger).timestamps, (std::vector<TimestampMs>{10, newest}));
+        clock.setNow(std::numeric_limits<qint64>::max());
+        QCOMPARE(logger.currentTime(1000), newest);
+
+        // Paused and resumed between frames far apart in time.
+        logger.set_recordNewData(false);
+        clock.setNow(std::numeric_limits<qint64>::min());
+        logger.set_recordNewData(true);
+        logger.logValues(0, batch({{1, 3.0}}));
+        logger.logValues(std::numeric_limits<quint64>::max(), batch({{1, 4.0}}));
+        const std::vector<TimestampMs> times = saved(logger).timestamps;
+        QCOMPARE(times.size(), size_t(4));
+        QCOMPARE(times[2], newest);
+        PlotSeries series;
+        logger.getSeriesInRange(CorvakId(1), std::numeric_limits<TimestampMs>::min(), newest, newest, series,
+                                true);
+        logger.getSeriesBackFrom(CorvakId(1), std::numeric_limits<TimestampMs>::min(), newest, series, true);
+        QCOMPARE(logger.valueAtTime(1, std::numeric_limits<TimestampMs>::min()), 1.0);
+    }
+
     void clearKeepsHeldValuesAndDropsTheOffset()
     {
         DataLogger logger(m_registry.manager());

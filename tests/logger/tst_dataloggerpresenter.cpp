@@ -1,11 +1,14 @@
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "manualclock.h"
+#include "recordedlogwriter.h"
 #include "registryfixture.h"
 #include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -318,10 +321,15 @@ private slots:
         p().set_paused(false);
         p().clearDataLogger();
 
+        QSignalSpy recording(&p(), &DataLoggerPresenter::recordNewDataChanged);
         QVERIFY(p().loadFromFile(QUrl::fromLocalFile(m_dir.filePath("window.dlf"))));
         QCOMPARE(p().lastOpenedLogName(), QStringLiteral("window.dlf"));
         QVERIFY(!p().followNewData());
         QVERIFY(!p().paused()); // a load does not change the pause switch
+        // The logger stopped recording on the load, and the presenter says so.
+        QVERIFY(!m_logger->recordNewData());
+        QVERIFY(!p().recordNewData());
+        QCOMPARE(recording.size(), 1);
         QCOMPARE(p().windowStartTimeMs(), 2000.0);
         QCOMPARE(p().windowEndTimeMs(), 3000.0);
 
@@ -337,6 +345,45 @@ private slots:
         QVERIFY(!p().loadFromFile(QUrl::fromLocalFile(m_dir.filePath("missing%20one.dlf"))));
         QCOMPARE(p().lastOpenedLogName(), QStringLiteral("missing%20one.dlf"));
         QCOMPARE(errors.size(), 1);
+    }
+
+    // A recorded log whose times run from one end of the range to the other:
+    // window, zoom, pan and cursor stay defined and inside the range.
+    void logSpanningTheWholeTimeRange()
+    {
+        constexpr TimestampMs top = std::numeric_limits<TimestampMs>::max();
+        constexpr TimestampMs bottom = std::numeric_limits<TimestampMs>::min();
+        RecordedLogWriter writer(3, {CorvakId(1)});
+        const TimestampMs times[] = {top, 0, bottom};
+        for (int row = 0; row < 3; ++row) {
+            writer.setTimestamp(row, times[row]);
+            writer.setSample(0, row, float(row));
+        }
+        const QString file = m_dir.filePath("whole range.dlf");
+        QVERIFY(writer.save(file));
+        QVERIFY(p().loadFromFile(QUrl::fromLocalFile(file)));
+        p().set_paused(true);
+        const auto inRange = [&] {
+            for (double t : {p().windowStartTimeMs(), p().windowEndTimeMs(), p().cursorTimeMs()}) {
+                if (!(t >= double(bottom) && t <= double(top)))
+                    return false;
+            }
+            return true;
+        };
+        p().setWindow(bottom, top);
+        for (double factor : {50.0, -50.0, 200.0, -200.0}) {
+            p().zoom(factor);
+            QVERIFY(inRange());
+            p().pan(factor);
+            QVERIFY(inRange());
+            p().panCursor(factor);
+            QVERIFY(inRange());
+        }
+        p().setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 1e300);
+        p().setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, -1e300);
+        PlotSeriesPair out;
+        p().getXYSeries(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 1, 1, out);
+        QVERIFY(p().saveVisibleWindowToFile(QUrl::fromLocalFile(m_dir.filePath("window.dlf"))));
     }
 
     void clearAnnouncesItself()

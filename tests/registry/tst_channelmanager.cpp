@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 using corvak::test::makeLoadedChannelManager;
 using corvak::test::writeSmallChannelDatabase;
@@ -358,6 +359,26 @@ private slots:
         QCOMPARE(values.at(1).toMap().value("shortName").toString(), QStringLiteral("1"));
     }
 
+    // Decimal places from the database: a huge count is shown with what a
+    // double can show, a negative one passes through, sums never overflow.
+    void decimalPlacesFromTheDatabase()
+    {
+        auto m = loadScript(channelView(
+            "(16777316, 100, 'Huge', '', '', 0, 2147483647, 0, 0, 0, 0, 1, 0, 1, 0, 1, '', '', '', ''),"
+            "(16777317, 101, 'Negative', '', '', 0, -3, 0, 0, 0, 0, 1, 0, 1, 0, 1, '', '', '', ''),"
+            "(16777318, 102, 'Two', '', '', 0, 2, 0, 0, 0, 0, 1, 0, 1, 0, 1, '', '', '', '')"));
+        QVERIFY(m->ready());
+        QCOMPARE(m->decPlaces(0x01000064), 17);
+        QCOMPARE(m->displayValue(0x01000064, 1.5), QStringLiteral("1.50000000000000000"));
+        QCOMPARE(m->decPlaces(0x01000065), -3);
+        QCOMPARE(m->displayValue(0x01000066, 1.5), QStringLiteral("1.50"));
+        // An override far beyond the range keeps its sum in range.
+        m->overrideDecimalPlaces(100, std::numeric_limits<int>::min());
+        m->overrideDecimalPlaces(102, std::numeric_limits<int>::max());
+        QCOMPARE(m->decPlaces(0x01000066), 17);
+        QCOMPARE(m->displayValue(0x01000066, 1.5), QStringLiteral("1.50000000000000000"));
+    }
+
     void missingEnumsTableAndLowpassColumn()
     {
         const QString row =
@@ -522,6 +543,29 @@ private slots:
         m->loadFixedChannelsFromDatabaseFile();
         QVERIFY(m->exportEnabled(engineSpeed));
         QCOMPARE(m->enumName(3), QStringLiteral("EngineState"));
+    }
+
+    // The debug query runs on the GUI thread: a runaway query is stopped, a
+    // huge result cut, and the result says which; the registry writes on.
+    void debugQueryIsBounded()
+    {
+        auto m = makeLoadedChannelManager(writeSmallChannelDatabase(freshPath("channels.db")));
+        m->setDebugQueryTimeLimit(200);
+        m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+                    "SELECT count(*) FROM n");
+        QVERIFY2(m->sqlError().startsWith("Stopped after 200 ms"), qPrintable(m->sqlError()));
+
+        m->setDebugQueryTimeLimit(120000); // the row bound alone, also on a slow machine
+        m->sqlQuery("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200000) "
+                    "SELECT x FROM n");
+        const int rows = m->queryResult()->rowCount();
+        QVERIFY2(rows >= 100000 && rows < 101000, qPrintable(QString::number(rows)));
+        QCOMPARE(m->sqlError(), QStringLiteral("Cut at %1 rows").arg(rows));
+        m->setExportEnabled(engineSpeed, true);
+        QVERIFY(m->exportEnabled(engineSpeed));
+
+        m->sqlQuery("SELECT 1");
+        QCOMPARE(m->sqlError(), QStringLiteral("OK"));
     }
 
     void untrustedSchemaAndBoundValues()

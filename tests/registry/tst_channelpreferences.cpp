@@ -237,6 +237,50 @@ private slots:
         QCOMPARE(target->units(driveSpeed), QStringLiteral("mph"));
     }
 
+    // The path may be set from QML: a file that is no database is neither
+    // written over nor are its neighbours removed.
+    void bytesNeverReplaceAFileThatIsNoDatabase()
+    {
+        auto m = load();
+        const QByteArray bytes = m->getPreferencesDatabaseAsBytes();
+        const QString text = m_dir.filePath("notes.txt");
+        const QStringList files{text, text + "-journal", text + "-wal", text + "-shm"};
+        for (const QString &path : files) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        const QByteArray channels = m->getChannelsDatabaseAsBytes();
+        m->setPreferencesDatabaseFilePath(text);
+        m->setPreferencesDatabaseFromBytes(bytes);
+        m->setPreferencesDatabaseFromBytes(QByteArray());
+        m->setChannelsDatabaseFilePath(text);
+        m->loadFixedChannelsFromDatabaseData(channels);
+        for (const QString &path : files) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QCOMPARE(file.readAll(), QByteArray("keep me"));
+        }
+    }
+
+    // Destroying a second registry leaves the first one's connections open.
+    void aSecondRegistryLeavesTheFirstsConnection()
+    {
+        auto m = load();
+        {
+            ChannelManager other(QString(), "en");
+            other.setChannelsDatabaseFilePath(m_channels);
+            other.sqlQuery("SELECT 1");
+        }
+        m->sqlQuery("SELECT name FROM base WHERE base_id = 100");
+        QCOMPARE(m->sqlError(), QStringLiteral("OK"));
+        QCOMPARE(m->queryResult()->index(0, 0).data().toString(), QStringLiteral("Engine Speed"));
+        m->overrideDecimalPlaces(119, 5);
+        QCOMPARE(m->decPlaces(lambda1), 5);
+        QCOMPARE(stored("SELECT dec_places_offset FROM decimal_places_override WHERE channel_base_id = 119"),
+                 QVariant(2));
+    }
+
     void operationsBeforeALoadChangeNothing()
     {
         ChannelManager m(QString(), "en");

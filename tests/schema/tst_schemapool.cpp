@@ -6,6 +6,9 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -288,6 +291,48 @@ const DescriptorPool *anchorPool()
     return api::EnumReflectionAnchor_descriptor()->file()->pool();
 }
 
+// The schema as a table: per file, its enums with their values and its
+// messages with their fields, all in declaration order.
+QString schemaTable()
+{
+    using google::protobuf::FieldDescriptor;
+    QStringList lines;
+    for (const char *file : {"constants.proto", "serial.proto", "messages.proto", "telemetry.proto",
+                             "messages_velmoran.proto"}) {
+        const FileDescriptor *fd = anchorPool()->FindFileByName(file);
+        if (!fd)
+            return {};
+        lines << QStringLiteral("file %1").arg(QString::fromLatin1(file));
+        for (int i = 0; i < fd->enum_type_count(); ++i) {
+            const auto *e = fd->enum_type(i);
+            lines << QStringLiteral("enum %1").arg(QString::fromStdString(e->name()));
+            for (int v = 0; v < e->value_count(); ++v)
+                lines << QStringLiteral("  %1 = %2")
+                             .arg(QString::fromStdString(e->value(v)->name()))
+                             .arg(e->value(v)->number());
+        }
+        for (int i = 0; i < fd->message_type_count(); ++i) {
+            const auto *m = fd->message_type(i);
+            lines << QStringLiteral("message %1").arg(QString::fromStdString(m->name()));
+            for (int f = 0; f < m->field_count(); ++f) {
+                const FieldDescriptor *field = m->field(f);
+                QString type = QString::fromLatin1(field->type_name());
+                if (field->message_type())
+                    type = QString::fromStdString(field->message_type()->full_name());
+                else if (field->enum_type())
+                    type = QString::fromStdString(field->enum_type()->full_name());
+                const char *label = field->is_repeated()    ? "repeated"
+                                    : field->has_presence() ? "optional"
+                                                            : "singular";
+                lines << QStringLiteral("  %1 %2 %3 %4")
+                             .arg(field->number())
+                             .arg(QString::fromLatin1(label), type, QString::fromStdString(field->name()));
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 } // namespace
 
 class TestSchemaPool : public QObject
@@ -404,6 +449,27 @@ private slots:
         for (int i = 0; i < fd->dependency_count(); ++i)
             actual << QString::fromStdString(fd->dependency(i)->name());
         QCOMPARE(actual, imports);
+    }
+
+    // Every message field (number, label, type, name) and every enum value, in
+    // declaration order, against the schema table beside this test. A change
+    // of any one of them fails here; the table the schema has now is written
+    // beside the test binary for the comparison.
+    void everyFieldAndValueAsTabled()
+    {
+        QFile expectedFile(QStringLiteral(CORVAK_SCHEMA_TABLE));
+        QVERIFY(expectedFile.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'));
+        const QStringList actual = schemaTable().split(QLatin1Char('\n'));
+        QFile actualFile(QCoreApplication::applicationDirPath() + QStringLiteral("/schema-table.actual.txt"));
+        if (actualFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            actualFile.write(actual.join(QLatin1Char('\n')).toUtf8());
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+            QVERIFY2(expected[i] == actual[i],
+                     qPrintable(QStringLiteral("line %1: expected \"%2\", the schema has \"%3\"")
+                                    .arg(i + 1)
+                                    .arg(expected[i], actual[i])));
+        QCOMPARE(actual.size(), expected.size());
     }
 
     // The schema keeps its own declaration order, which differs from number order

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <type_traits>
+
 namespace {
 const char *const variable = "Velmoran Access Level";
 
@@ -56,6 +58,9 @@ private slots:
 
     void environment()
     {
+        // Levels beyond the named ones are kept as they are: the enumeration
+        // must be able to hold every int, or the conversion is undefined.
+        static_assert(std::is_same_v<std::underlying_type_t<AccessLevel::Level>, int>);
         QFETCH(QByteArray, value);
         QFETCH(int, level);
         QFETCH(bool, dealer);

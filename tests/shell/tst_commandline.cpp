@@ -52,6 +52,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
+        QTest::addColumn<bool>("headless");
 
         const QString program = QStringLiteral(VELMORAN_EXECUTABLE);
         const QString version = QStringLiteral("Velmoran version 0.0.2-395-g60e08d325");
@@ -67,20 +68,37 @@ private slots:
                            "  --version, -v            Show application version information.\n");
         const QString hint = QStringLiteral("Use --help for usage information.\n");
 
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
-        QTest::newRow("-version") << QStringList{"-version"} << 0 << version << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QString();
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString();
-        QTest::newRow("help wins over version") << QStringList{"-v", "--help"} << 0 << help << QString();
-        QTest::newRow("help with a locale") << QStringList{"-lc", "de_DE", "-h"} << 0 << help << QString();
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << QString()
-                                        << QStringLiteral("Error: Unknown option 'bogus'.\n") + hint;
-        QTest::newRow("missing value") << QStringList{"-lc"} << 1 << QString()
-                                       << QStringLiteral("Error: Missing value after '-lc'.\n") + hint;
-        QTest::newRow("positional arguments are ignored, bad option still fails")
-            << QStringList{"file", "-x"} << 1 << QString()
-            << QStringLiteral("Error: Unknown option 'x'.\n") + hint;
+        struct Case
+        {
+            const char *name;
+            QStringList arguments;
+            int exitCode;
+            QString out;
+            QString err;
+        };
+        const Case cases[] = {
+            {"--version", {"--version"}, 0, version, {}},
+            {"-v", {"-v"}, 0, version, {}},
+            {"-version", {"-version"}, 0, version, {}},
+            {"--help", {"--help"}, 0, help, {}},
+            {"-h", {"-h"}, 0, help, {}},
+            {"help wins over version", {"-v", "--help"}, 0, help, {}},
+            {"help with a locale", {"-lc", "de_DE", "-h"}, 0, help, {}},
+            {"Qt's own options are no error", {"-platform", "offscreen", "-reverse", "-v"}, 0, version, {}},
+            {"unknown option", {"--bogus"}, 1, {}, QStringLiteral("Error: Unknown option 'bogus'.\n") + hint},
+            {"missing value", {"-lc"}, 1, {}, QStringLiteral("Error: Missing value after '-lc'.\n") + hint},
+            {"positional arguments are ignored, bad option still fails",
+             {"file", "-x"},
+             1,
+             {},
+             QStringLiteral("Error: Unknown option 'x'.\n") + hint},
+        };
+        // The same answers with a display and on a machine without one.
+        for (const bool headless : {false, true}) {
+            for (const Case &c : cases)
+                QTest::addRow("%s%s", c.name, headless ? ", headless" : "")
+                    << c.arguments << c.exitCode << c.out << c.err << headless;
+        }
     }
 
     void program()
@@ -89,9 +107,16 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+        QFETCH(bool, headless);
 
         QVERIFY(!QFileInfo::exists(dataFolder()));
         QProcess process;
+        if (headless) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+            process.setProcessEnvironment(environment);
+        }
         process.start(QStringLiteral(VELMORAN_EXECUTABLE), arguments);
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace {
 QByteArray readAll(const QString &path)
 {
@@ -21,6 +23,50 @@ void writeSized(const QString &path, qint64 size, char fill)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray(16, fill));
     QVERIFY(file.resize(size));
+}
+// Files by kind: "" none, "empty", "garbage", "header" (the SQLite magic and
+// garbage), "db:<table>" a real database holding that table.
+void writeKind(const QString &path, const QString &kind)
+{
+    QFile::remove(path);
+    if (kind.isEmpty())
+        return;
+    if (kind.startsWith(QLatin1String("db:"))) {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        const QByteArray sql = "CREATE TABLE " + kind.mid(3).toLatin1() + " (x)";
+        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (kind == QLatin1String("garbage"))
+        file.write(QByteArray(4096, 'g'));
+    else if (kind == QLatin1String("header"))
+        file.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, 'g'));
+}
+
+QString kindOf(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const QByteArray data = readAll(path);
+    if (data.isEmpty())
+        return QStringLiteral("empty");
+    if (!data.startsWith("SQLite format 3"))
+        return QStringLiteral("garbage");
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    QString kind = QStringLiteral("header");
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        kind = QStringLiteral("db:") +
+               QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return kind;
 }
 } // namespace
 
@@ -107,20 +153,59 @@ private slots:
         qInfo("goes to stderr only");
     }
 
-    void deviceFolderIsSeededButNeverOverwritten()
+    // The shipped channel database is copied only when it is a database; a copy
+    // that is none (left by an older start) is replaced by a good one, a good
+    // copy never.
+    void deviceFolderSeed_data()
     {
+        QTest::addColumn<QString>("shipped");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first start") << "db:a"
+                                     << ""
+                                     << "db:a";
+        QTest::newRow("a good copy is kept") << "db:b"
+                                             << "db:a"
+                                             << "db:a";
+        QTest::newRow("empty shipped file") << "empty"
+                                            << ""
+                                            << "";
+        QTest::newRow("garbage shipped file") << "garbage"
+                                              << ""
+                                              << "";
+        QTest::newRow("sqlite header, garbage after") << "header"
+                                                      << ""
+                                                      << "";
+        QTest::newRow("empty copy is replaced") << "db:a"
+                                                << "empty"
+                                                << "db:a";
+        QTest::newRow("garbage copy is replaced") << "db:a"
+                                                  << "garbage"
+                                                  << "db:a";
+        QTest::newRow("garbage copy, garbage shipped") << "garbage"
+                                                       << "garbage"
+                                                       << "garbage";
+        QTest::newRow("nothing shipped") << ""
+                                         << "garbage"
+                                         << "garbage";
+    }
+
+    void deviceFolderSeed()
+    {
+        QFETCH(QString, shipped);
+        QFETCH(QString, existing);
+        QFETCH(QString, expected);
         QTemporaryDir program;
         const corvak::DataFolder folder;
-        const QString seed = QDir(program.path()).filePath("channels.db");
-        writeSized(seed, 100, 's');
+        QVERIFY(QDir(folder.path()).mkpath("device"));
+        const QString seeded = folder.dir().filePath("device/channels.db");
+        QFile::remove(seeded);
+        writeKind(QDir(program.path()).filePath("channels.db"), shipped);
+        writeKind(seeded, existing);
 
         const QDir device = folder.prepareDeviceFolder(program.path());
         QCOMPARE(device.absolutePath(), folder.dir().filePath("device"));
-        QCOMPARE(readAll(device.filePath("channels.db")), readAll(seed));
-
-        writeSized(seed, 200, 'n');
-        folder.prepareDeviceFolder(program.path());
-        QCOMPARE(QFileInfo(device.filePath("channels.db")).size(), qint64(100));
+        QCOMPARE(kindOf(seeded), expected);
     }
 
     void missingSeedCopiesNothing()

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using corvak::InMemoryCredentialStore;
 using corvak::SettingsPresenter;
 
@@ -144,6 +146,36 @@ private slots:
         QCOMPARE(again.password(), "p1");
         QCOMPARE(again.voicePassword(), "p2");
         QCOMPARE(again.textPassword(), "p3");
+    }
+
+    // Waiting for the keychain runs events; a change made in one of them is
+    // saved after the running save, never inside it, and the newer value wins.
+    void aSaveNeverRunsInsideAnother()
+    {
+        struct WaitingStore : InMemoryCredentialStore
+        {
+            std::function<void()> duringWrite;
+            int depth = 0;
+            int deepest = 0;
+            bool write(const QString &key, const QString &value, QString *error) override
+            {
+                deepest = std::max(deepest, ++depth);
+                if (auto events = std::exchange(duringWrite, nullptr))
+                    events();
+                const bool written = InMemoryCredentialStore::write(key, value, error);
+                --depth;
+                return written;
+            }
+        } credentials;
+        SettingsPresenter settings(&credentials);
+        credentials.duringWrite = [&] {
+            settings.set_password(QStringLiteral("newer"));
+            settings.set_host(QStringLiteral("changed.invalid"));
+        };
+        settings.set_password(QStringLiteral("older"));
+        QCOMPARE(credentials.deepest, 1);
+        QCOMPARE(credentials.entries().value("password"), "newer");
+        QCOMPARE(QSettings().value("settings/host").toString(), "changed.invalid");
     }
 
     void equalValueWritesAndEmitsNothing()

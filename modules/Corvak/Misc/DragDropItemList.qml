@@ -36,7 +36,7 @@ ListView {
     }
 
     function elementCommand(cmd, row) {
-        config.modify(null, cmd, listModel.path + "[" + row + "]", undefined, rootType)
+        return config.modify(null, cmd, listModel.path + "[" + row + "]", undefined, rootType)
     }
 
     model: listModel
@@ -173,9 +173,10 @@ ListView {
         property int row: -1
         Action {
             text: qsTr("Cut")
+            // A Remove cannot be undone: only what was copied goes.
             onTriggered: {
-                list.elementCommand(ConfigurationCommand.Copy, rowMenu.row)
-                list.elementCommand(ConfigurationCommand.Remove, rowMenu.row)
+                if (list.elementCommand(ConfigurationCommand.Copy, rowMenu.row))
+                    list.elementCommand(ConfigurationCommand.Remove, rowMenu.row)
             }
         }
         Action {

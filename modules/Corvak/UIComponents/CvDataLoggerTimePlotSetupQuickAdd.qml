@@ -112,125 +112,133 @@ Item {
         }
     }
 
-    RowLayout {
+    ColumnLayout {
         anchors.fill: parent
-        spacing: 10
-
-        ColumnLayout {
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            CvText {
-                text: "Available Channels:"
-            }
-            CvTextInput {
-                id: filterField
-                objectName: "channelFilter"
-                Layout.fillWidth: true
-                label: "Filter"
-                onTextEdited: available.currentIndex = 0
-                Keys.onUpPressed: available.decrementCurrentIndex()
-                Keys.onDownPressed: available.incrementCurrentIndex()
-                onAccepted: if (available.currentItem)
-                                setup.add(available.currentItem.channelId)
-            }
-            ListView {
-                id: available
-                objectName: "availableChannels"
-                Layout.fillWidth: true
+            spacing: 10
+
+            ColumnLayout {
+                Layout.preferredWidth: setup.width / 2
                 Layout.fillHeight: true
-                clip: true
-                model: SiftModelFilter {
-                    sourceModel: channelManager.allChannels
-                    idRoleName: "channelId"
-                    filterTextRoleName: "name"
-                    pattern: filterField.text
-                    removedIds: setup.selected
+                CvText {
+                    text: "Available Channels:"
                 }
-                delegate: Item {
-                    id: availableRow
-                    required property string name
-                    required property var channelId
-                    required property int index
-                    width: ListView.view.width
-                    height: 30
-                    Rectangle {
-                        anchors.fill: parent
-                        color: availableRow.ListView.isCurrentItem ? Style.colorLayer3 : "transparent"
+                CvTextInput {
+                    id: filterField
+                    objectName: "channelFilter"
+                    Layout.fillWidth: true
+                    label: "Filter"
+                    onTextEdited: available.currentIndex = 0
+                    Keys.onUpPressed: available.decrementCurrentIndex()
+                    Keys.onDownPressed: available.incrementCurrentIndex()
+                    onAccepted: if (available.currentItem)
+                                    setup.add(available.currentItem.channelId)
+                }
+                ListView {
+                    id: available
+                    objectName: "availableChannels"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: SiftModelFilter {
+                        sourceModel: channelManager.allChannels
+                        idRoleName: "channelId"
+                        filterTextRoleName: "name"
+                        pattern: filterField.text
+                        removedIds: setup.selected
                     }
-                    CvText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 5
-                        text: availableRow.name
+                    delegate: Item {
+                        id: availableRow
+                        required property string name
+                        required property var channelId
+                        required property int index
+                        // Already chosen channels and the empty placeholder row are not offered.
+                        readonly property bool offered: channelId !== 0 && setup.selected.indexOf(channelId) < 0
+                        width: ListView.view.width
+                        height: offered ? 30 : 0
+                        visible: offered
+                        Rectangle {
+                            anchors.fill: parent
+                            color: availableRow.ListView.isCurrentItem ? Style.colorLayer3 : "transparent"
+                        }
+                        CvText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 5
+                            text: availableRow.name
+                        }
+                        ArrowButton {
+                            objectName: "addChannel"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            arrow: "right"
+                            enabled: setup.selected.length < setup.maxChannels
+                            onClicked: setup.add(availableRow.channelId)
+                        }
                     }
-                    ArrowButton {
-                        objectName: "addChannel"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        arrow: "right"
-                        enabled: setup.selected.length < setup.maxChannels
-                        onClicked: setup.add(availableRow.channelId)
+                }
+            }
+
+            ColumnLayout {
+                Layout.preferredWidth: setup.width / 2
+                Layout.fillHeight: true
+                CvText {
+                    text: "Selected Channels:"
+                }
+                ListView {
+                    objectName: "selectedChannels"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    model: setup.selected
+                    delegate: Item {
+                        id: selectedRow
+                        required property var modelData
+                        required property int index
+                        width: ListView.view.width
+                        height: 30
+                        HoverHandler {
+                            id: rowHover
+                        }
+                        ArrowButton {
+                            id: removeButton
+                            anchors.verticalCenter: parent.verticalCenter
+                            arrow: "left"
+                            onClicked: setup.remove(selectedRow.index)
+                        }
+                        CvText {
+                            anchors.left: removeButton.right
+                            anchors.leftMargin: 5
+                            anchors.verticalCenter: parent.verticalCenter
+                            ChannelProperty on text {
+                                channelId: selectedRow.modelData
+                                property: ChannelProperty.Name
+                            }
+                        }
+                        Row {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: rowHover.hovered
+                            ArrowButton {
+                                arrow: "up"
+                                onClicked: setup.move(selectedRow.index, selectedRow.index - 1)
+                            }
+                            ArrowButton {
+                                arrow: "down"
+                                onClicked: setup.move(selectedRow.index, selectedRow.index + 1)
+                            }
+                        }
                     }
                 }
             }
         }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            CvText {
-                text: "Selected Channels:"
-            }
-            ListView {
-                objectName: "selectedChannels"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                model: setup.selected
-                delegate: Item {
-                    id: selectedRow
-                    required property var modelData
-                    required property int index
-                    width: ListView.view.width
-                    height: 30
-                    HoverHandler {
-                        id: rowHover
-                    }
-                    ArrowButton {
-                        id: removeButton
-                        anchors.verticalCenter: parent.verticalCenter
-                        arrow: "left"
-                        onClicked: setup.remove(selectedRow.index)
-                    }
-                    CvText {
-                        anchors.left: removeButton.right
-                        anchors.leftMargin: 5
-                        anchors.verticalCenter: parent.verticalCenter
-                        ChannelProperty on text {
-                            channelId: selectedRow.modelData
-                            property: ChannelProperty.Name
-                        }
-                    }
-                    Row {
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: rowHover.hovered
-                        ArrowButton {
-                            arrow: "up"
-                            onClicked: setup.move(selectedRow.index, selectedRow.index - 1)
-                        }
-                        ArrowButton {
-                            arrow: "down"
-                            onClicked: setup.move(selectedRow.index, selectedRow.index + 1)
-                        }
-                    }
-                }
-            }
-            CvText {
-                text: "Options"
-            }
-            RangeOptions {
-                id: options
-                plot: setup.plot
-            }
+        CvText {
+            Layout.topMargin: 10
+            text: "Options"
+        }
+        RangeOptions {
+            id: options
+            plot: setup.plot
         }
     }
 

@@ -64,6 +64,8 @@ void ConfigListModel::resolvePath()
         return;
     }
     beginResetModel();
+    m_elementValues.clear();
+    m_resolvedPath = resolveAllIndices(m_root->message(), m_path);
     const auto [parent, field] = fieldAtPath(m_root->message(), m_path);
     // A singular field has no elements to list.
     const bool listed = field && field->is_repeated();
@@ -79,6 +81,7 @@ void ConfigListModel::resolvePath()
 
 void ConfigListModel::clearResolution()
 {
+    m_elementValues.clear();
     m_parent = nullptr;
     m_field = nullptr;
     m_reflection = nullptr;
@@ -176,13 +179,24 @@ QVariant ConfigListModel::data(const QModelIndex &index, int role) const
     if (row >= rowCount())
         return {};
     if (role == ModelDataRole)
-        return repeatedFieldValue(m_parent, m_field, row);
+        return elementValue(row);
     if (m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
         return {};
     const auto name = m_roleNames.constFind(role);
     if (name == m_roleNames.constEnd())
         return {};
     return elementField(row, QString::fromUtf8(*name), true);
+}
+
+QVariant ConfigListModel::elementValue(int row) const
+{
+    // A message element is converted whole: once per change, not per read.
+    if (m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return repeatedFieldValue(m_parent, m_field, row);
+    auto cached = m_elementValues.constFind(row);
+    if (cached == m_elementValues.cend())
+        cached = m_elementValues.insert(row, repeatedFieldValue(m_parent, m_field, row));
+    return *cached;
 }
 
 QVariant ConfigListModel::value(QString role, int row)
@@ -204,8 +218,8 @@ bool ConfigListModel::movesOwnElement(const QString &listPath, int first) const
 {
     // Rows from first on shift or go: only an element at or behind first that
     // this model's path runs through is affected.
-    const QString list = resolveNegativeIndices(m_root->message(), listPath);
-    const QString own = resolveNegativeIndices(m_root->message(), m_path);
+    const QString list = resolveAllIndices(m_root->message(), listPath);
+    const QString own = resolveAllIndices(m_root->message(), m_path);
     if (!own.startsWith(list + QLatin1Char('[')))
         return true;
     const qsizetype open = list.size();
@@ -227,6 +241,7 @@ bool ConfigListModel::beginsOwnRowChange(const QString &path, int first)
 
 void ConfigListModel::announceRowPaths()
 {
+    m_elementValues.clear();
     // Rows behind an inserted or removed one now have other paths.
     const int n = rowCount();
     if (n > 0)
@@ -257,8 +272,9 @@ void ConfigListModel::ancestorRowsChanged(const QString &path)
     const bool moved = std::exchange(m_ancestorMoved, true);
     if (!isAncestor(m_root->relationOf(path, m_path)))
         return;
-    // An unresolved model may name an element that now exists.
-    if (!m_valid || moved)
+    // An unresolved model may name an element that now exists, and a negative
+    // index may now count to another element.
+    if (!m_valid || moved || resolveAllIndices(m_root->message(), m_path) != m_resolvedPath)
         resolvePath();
 }
 
@@ -290,6 +306,10 @@ void ConfigListModel::rootDataChanged(QString path)
         return;
     const PathRelation relation = m_root->relationOf(path, m_path);
     const int n = rowCount();
+    // Any change at or below the list, however deep, changes an element's value.
+    if (relation == PathRelation::Same || relation == PathRelation::DescendantOneLevel ||
+        relation == PathRelation::DescendantTwoLevels || relation == PathRelation::DescendantDeeper)
+        m_elementValues.clear();
     switch (relation) {
     case PathRelation::Same:
         if (n > 0)
@@ -300,8 +320,9 @@ void ConfigListModel::rootDataChanged(QString path)
         if (n < 1)
             return;
         static const QRegularExpression elementChange(QStringLiteral("\\[([\\-0-9]+)\\]\\.([a-zA-Z0-9.]+)"));
-        QString rest = path;
-        rest.remove(m_path);
+        const QString changed = resolveAllIndices(m_root->message(), path);
+        const QString own = resolveAllIndices(m_root->message(), m_path);
+        const QString rest = changed.startsWith(own) ? changed.mid(own.size()) : QString();
         const QRegularExpressionMatch match = elementChange.match(rest);
         int row = match.hasMatch() ? match.captured(1).toInt() : 0;
         const QString roleName =

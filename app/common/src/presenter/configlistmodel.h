@@ -72,6 +72,7 @@ private:
     void publishLength();
     void setValid(bool valid);
     QVariant elementField(int row, const QString &name, bool splitSubfields) const;
+    QVariant elementValue(int row) const;
     bool movesOwnElement(const QString &listPath, int first) const;
     // Whether a row change the root begins at path is this model's own.
     bool beginsOwnRowChange(const QString &path, int first);
@@ -79,12 +80,16 @@ private:
     void ancestorRowsChanged(const QString &path);
 
     QString m_path;
+    // m_path with its negative indices counted at the last resolution.
+    QString m_resolvedPath;
     bool m_valid = false;
     int m_length = 0;
     google::protobuf::Message *m_parent = nullptr;
     const google::protobuf::FieldDescriptor *m_field = nullptr;
     const google::protobuf::Reflection *m_reflection = nullptr;
     mutable QHash<int, QByteArray> m_roleNames;
+    // The converted message elements by row, until the next change.
+    mutable QHash<int, QVariant> m_elementValues;
     QPointer<ConfigRoot> m_root;
     bool m_inserting = false;
     bool m_removing = false;

@@ -133,6 +133,9 @@ void ConfigModel::rootDataChanged(QString path)
         reload();
         break;
     case PathRelation::Same:
+        // A move in its own list: another element may now stand at the path.
+        reload();
+        break;
     case PathRelation::DescendantOneLevel:
     case PathRelation::DescendantTwoLevels:
         rebuildData();

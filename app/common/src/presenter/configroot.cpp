@@ -29,5 +29,6 @@ void ConfigRoot::clear()
 
 PathRelation ConfigRoot::relationOf(const QString &announcedPath, const QString &modelPath) const
 {
-    return comparePaths(resolveNegativeIndices(m_message.get(), announcedPath), modelPath);
+    return comparePaths(resolveAllIndices(m_message.get(), announcedPath),
+                        resolveAllIndices(m_message.get(), modelPath));
 }

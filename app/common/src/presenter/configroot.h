@@ -41,8 +41,8 @@ public:
     const google::protobuf::EnumDescriptor *descriptor() const { return m_anchor; }
     QString package() const { return m_package; }
 
-    // How a path this root announced stands to a model's path, the announced
-    // path's negative indices counted in the mounted message.
+    // How a path this root announced stands to a model's path, the negative
+    // indices of both counted in the mounted message as it is now.
     PathRelation relationOf(const QString &announcedPath, const QString &modelPath) const;
 
 signals:

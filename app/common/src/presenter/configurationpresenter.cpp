@@ -288,49 +288,51 @@ void ConfigurationPresenter::callHook(ConfigRoot *root, MessagePtr copy)
 
 // --- commands ---------------------------------------------------------------
 
-void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
+bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
                                     QVariant value, ConfigurationPresenter::ConfigType type)
 {
     const QString tag = undoTagFor(context);
     ConfigRoot *root = rootFor(type);
     if (!root)
-        return;
+        return false;
     if (!root->isValid()) {
         qInfo() << (type == Volatile ? "No rt config" : "No config");
-        return;
+        return false;
     }
+    if (!modifyImpl(root, tag, cmd, path, value, false))
+        return false;
     // The hooks of this class do nothing: a copy of a whole configuration is
     // made for them only when a derived presenter may have overridden them.
-    if (modifyImpl(root, tag, cmd, path, value, false) &&
-        metaObject() != &ConfigurationPresenter::staticMetaObject)
+    if (metaObject() != &ConfigurationPresenter::staticMetaObject)
         callHook(root, copyOf(root->message()));
+    return true;
 }
 
-void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
+bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path,
                                     QVariant value)
 {
-    modify(context, cmd, std::move(path), std::move(value), Function);
+    return modify(context, cmd, std::move(path), std::move(value), Function);
 }
 
-void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path)
+bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path)
 {
-    modify(context, cmd, std::move(path), QVariant(), Function);
+    return modify(context, cmd, std::move(path), QVariant(), Function);
 }
 
-void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
+bool ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
                                     ConfigurationPresenter::ConfigType type)
 {
-    modify(nullptr, cmd, std::move(path), std::move(value), type);
+    return modify(nullptr, cmd, std::move(path), std::move(value), type);
 }
 
-void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value)
+bool ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value)
 {
-    modify(nullptr, cmd, std::move(path), std::move(value), Function);
+    return modify(nullptr, cmd, std::move(path), std::move(value), Function);
 }
 
-void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path)
+bool ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, QString path)
 {
-    modify(nullptr, cmd, std::move(path), QVariant(), Function);
+    return modify(nullptr, cmd, std::move(path), QVariant(), Function);
 }
 
 bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag,
@@ -377,7 +379,9 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
         recursiveOverwrite(root, path, value);
         break;
     case ConfigurationCommand::Copy:
-        copy(root, path);
+        // Cut removes only what a copy took.
+        if (!copy(root, path))
+            return false;
         break;
     case ConfigurationCommand::Paste:
         paste(root, path);
@@ -768,6 +772,10 @@ void ConfigurationPresenter::remove(ConfigRoot *root, const QString &path)
     emit root->endRemoveRows(listPath);
 }
 
+namespace {
+constexpr int maxResizeElements = 100000;
+} // namespace
+
 void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     const int m = value.toInt();
@@ -785,6 +793,11 @@ void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const
     const int n = r->FieldSize(*parent, field);
     if (m < 0 || m == n)
         return;
+    // The count may come from QML: a list beyond any configuration's size is refused.
+    if (m > maxResizeElements) {
+        qInfo() << "Invalid size" << m;
+        return;
+    }
     if (m > n) {
         emit root->beginInsertRows(path, n, m - 1);
         for (int i = n; i < m; ++i)
@@ -879,6 +892,8 @@ void ConfigurationPresenter::recursiveOverwrite(ConfigRoot *root, const QString 
 // --- table commands -------------------------------------------------------------
 
 namespace {
+constexpr qint64 maxTableCells = 1 << 20;
+
 api::Table *tableAt(ConfigRoot *root, const QString &path)
 {
     const auto [parentPath, last, parent] = targetOf(root, path);
@@ -917,6 +932,14 @@ void ConfigurationPresenter::tableResize(ConfigRoot *root, const QString &path, 
         h = 1;
     if (w <= 0)
         w = 1;
+    // The size may come from QML: beyond the table's own limits (where set) or
+    // a fixed number of cells it is refused.
+    const bool beyondOwnLimits = (table->maxcolumncount() != 0 && quint32(w) > table->maxcolumncount()) ||
+                                 (table->maxrowcount() != 0 && quint32(h) > table->maxrowcount());
+    if (beyondOwnLimits || qint64(w) * h > maxTableCells) {
+        qInfo() << "Invalid table size" << w << h;
+        return;
+    }
     table->set_columncount(quint32(w));
     table->set_rowcount(quint32(h));
     while (table->rows_size() > h)

@@ -110,14 +110,17 @@ public slots:
     void close();
 
 public:
-    Q_INVOKABLE void modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path, QVariant value,
+    // True when the command ran: a changing Edit, any structural command, and
+    // the file and clipboard commands only when they succeeded. Cut relies on
+    // it to remove only what was copied.
+    Q_INVOKABLE bool modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path, QVariant value,
                             ConfigurationPresenter::ConfigType type);
-    Q_INVOKABLE void modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path, QVariant value);
-    Q_INVOKABLE void modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path);
-    Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
+    Q_INVOKABLE bool modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path, QVariant value);
+    Q_INVOKABLE bool modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, QString path);
+    Q_INVOKABLE bool modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value,
                             ConfigurationPresenter::ConfigType type);
-    Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value);
-    Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, QString path);
+    Q_INVOKABLE bool modify(ConfigurationCommand::Cmd cmd, QString path, QVariant value);
+    Q_INVOKABLE bool modify(ConfigurationCommand::Cmd cmd, QString path);
     Q_INVOKABLE QVariant read(QString path, ConfigurationPresenter::ConfigType type);
     Q_INVOKABLE QVariant read(QString path);
     Q_INVOKABLE int size(QString path, ConfigurationPresenter::ConfigType type);

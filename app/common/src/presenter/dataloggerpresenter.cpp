@@ -11,10 +11,24 @@
 
 namespace {
 
-// Truncation toward zero, as every double time handed to an integer one.
+// Truncation toward zero, as every double time handed to an integer one; a
+// time beyond the integer range is held at its end, NaN is 0.
 TimestampMs toMs(double time)
 {
+    constexpr double beyond = 9223372036854775808.0; // 2^63
+    if (std::isnan(time))
+        return 0;
+    if (time >= beyond)
+        return std::numeric_limits<TimestampMs>::max();
+    if (time <= -beyond)
+        return std::numeric_limits<TimestampMs>::min();
     return TimestampMs(time);
+}
+
+// The length of a view, whatever its ends are (their difference may not fit).
+double spanMs(TimestampMs start, TimestampMs end)
+{
+    return double(end) - double(start);
 }
 
 // Minus the window length as a log clock offset; lengths beyond the integer range are held at its end.
@@ -48,6 +62,8 @@ DataLoggerPresenter::DataLoggerPresenter(DataLogger *dataLogger, ChannelManagerC
     connect(m_dataLogger, &DataLogger::newValuesLogged, this, [this] { emit updated(NewData); });
     connect(m_dataLogger, &DataLogger::newValuesLogged, this, &DataLoggerPresenter::updateWindow);
     connect(this, &DataLoggerPresenter::recordNewDataChanged, m_dataLogger, &DataLogger::set_recordNewData);
+    // The logger also stops recording by itself (on a load): the two stay in step.
+    connect(m_dataLogger, &DataLogger::recordNewDataChanged, this, &DataLoggerPresenter::set_recordNewData);
     connect(m_dataLogger, &DataLogger::oldestRecordedDataChanged, this,
             [this](TimestampMs time) { set_loggedStartTimeMs(double(time)); });
     connect(m_dataLogger, &DataLogger::newestRecordedDataChanged, this,
@@ -354,7 +370,7 @@ void DataLoggerPresenter::clampView()
 
 void DataLoggerPresenter::updateTimePerDivision()
 {
-    const double span = m_paused ? double(m_viewEndTime - m_viewStartTime) : m_defaultRealTimeWindowMs;
+    const double span = m_paused ? spanMs(m_viewStartTime, m_viewEndTime) : m_defaultRealTimeWindowMs;
     double perDivision = 2000;
     if (span < 800)
         perDivision = 10;
@@ -371,7 +387,7 @@ void DataLoggerPresenter::updateTimePerDivision()
 
 void DataLoggerPresenter::pan(double factor)
 {
-    const double shift = double(m_viewEndTime - m_viewStartTime) * factor / 200;
+    const double shift = spanMs(m_viewStartTime, m_viewEndTime) * factor / 200;
     m_viewStartTime = toMs(double(m_viewStartTime) + shift);
     m_viewEndTime = toMs(double(m_viewEndTime) + shift);
     clampView();
@@ -381,7 +397,7 @@ void DataLoggerPresenter::pan(double factor)
 
 void DataLoggerPresenter::panCursor(double factor)
 {
-    double t = double(m_viewEndTime - m_viewStartTime) * factor / 200 + cursorTimeMs();
+    double t = spanMs(m_viewStartTime, m_viewEndTime) * factor / 200 + cursorTimeMs();
     if (double(m_viewStartTime) > t)
         t = double(m_viewStartTime);
     else
@@ -391,7 +407,7 @@ void DataLoggerPresenter::panCursor(double factor)
 
 void DataLoggerPresenter::zoom(double factor)
 {
-    const double span = double(m_viewEndTime - m_viewStartTime);
+    const double span = spanMs(m_viewStartTime, m_viewEndTime);
     const double x = span * factor / 100;
     double d = 0.5;
     const double cursor = cursorTimeMs();

@@ -134,6 +134,23 @@ QString resolveNegativeIndices(Message *message, const QString &path)
     return pieces.join(QLatin1Char('.'));
 }
 
+QString resolveAllIndices(Message *message, const QString &path)
+{
+    if (!path.contains(QLatin1Char('-')))
+        return path;
+    QStringList pieces = path.split(QLatin1Char('.'));
+    Message *current = message;
+    for (QString &piece : pieces) {
+        const auto [child, index] = childMessage(current, piece);
+        if (!child)
+            break;
+        current = child;
+        if (piece.contains(QLatin1Char('-')))
+            piece = splitIndex(piece).first + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+    }
+    return pieces.join(QLatin1Char('.'));
+}
+
 PathRelation comparePaths(const QString &test, const QString &reference)
 {
     const QStringList testPieces = test.split(QLatin1Char('.'));

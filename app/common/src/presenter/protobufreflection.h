@@ -51,6 +51,11 @@ google::protobuf::Message *messageAtPath(google::protobuf::Message *message, con
 // absolute ones; unchanged when it does not resolve.
 QString resolveNegativeIndices(google::protobuf::Message *message, const QString &path);
 
+// The path with every negative index counted from the end, the last piece's
+// too, as far as the path resolves; the pieces behind that stay as they are.
+// What a model's path names after a change.
+QString resolveAllIndices(google::protobuf::Message *message, const QString &path);
+
 PathRelation comparePaths(const QString &test, const QString &reference);
 
 // Whether the tested path lies above the reference path: a change there may

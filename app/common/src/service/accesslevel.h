@@ -8,7 +8,7 @@
 namespace AccessLevel {
 Q_NAMESPACE
 
-enum Level
+enum Level : int
 {
     All = 0,
     Dealer = 1,

@@ -4,6 +4,7 @@
 #include "corvakenum.h"
 #include "enumparser.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,10 +21,25 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-const QString debugQueryConnection = QStringLiteral("corvak_channel_debug_query");
 constexpr int maxDebugQueryRows = 100000;
+
+struct DebugQueryDeadline
+{
+    QDeadlineTimer timer;
+    bool expired = false;
+};
+
+int stopAtDeadline(void *context)
+{
+    auto *deadline = static_cast<DebugQueryDeadline *>(context);
+    deadline->expired = deadline->expired || deadline->timer.hasExpired();
+    return deadline->expired ? 1 : 0;
+}
 const QString setupFailedMessage =
     QStringLiteral("Unable to load channels. Please try writing to a device, reading back and then saving.");
 
@@ -66,6 +82,20 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+// A count from a file or from QML, summed without overflow.
+int clampedSum(qint64 a, qint64 b)
+{
+    return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The decimal places a channel's values are shown with: the database's and the
+// user's offset summed, never more than a double can show (the formatter
+// asserts on huge precisions); a negative count passes through.
+int shownDecPlaces(const ChannelInfo &c)
+{
+    return std::min(clampedSum(c.decPlaces, c.decPlacesOffset), std::numeric_limits<double>::max_digits10);
+}
+
 uint32_t readId(const QVariant &value)
 {
     return static_cast<uint32_t>(value.toLongLong());
@@ -97,7 +127,9 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
       m_allChannelsAndEvents(new ListModelConcatenator(this)), m_allChannels(new ListModelConcatenator(this)),
       m_allEvents(new ListModelConcatenator(this)), m_allUnits(new QStringListModel(this)),
       m_fixedEnums(new EnumListModel(this)), m_userEnums(new EnumListModel(this)),
-      m_queryResult(new QSqlQueryModel(this)), m_tablePrefix(tablePrefix)
+      m_queryResult(new QSqlQueryModel(this)),
+      m_debugQueryConnection(QStringLiteral("corvak_channel_debug_query_%1").arg(quintptr(this), 0, 16)),
+      m_tablePrefix(tablePrefix)
 {
     // Referenced here so that the static library keeps the record's registration.
     ChannelProperties::registerTypes();
@@ -131,7 +163,12 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
 
 ChannelManager::~ChannelManager()
 {
-    closeDatabase();
+    closeDebugQueryConnection();
+    // The default connection is shared: only the registry that opened it last closes it.
+    if (s_connectionOwner == this) {
+        closeDatabase();
+        s_connectionOwner = nullptr;
+    }
 }
 
 // ---- lookups and queries ------------------------------------------------------------------------
@@ -194,7 +231,7 @@ QString ChannelManager::displayValue(CorvakId::Raw id, QVariant value, bool conv
         if (const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->baseUnitsId, c->unitsId))
             x = f->apply(x);
     }
-    return QString::number(x, 'F', c->decPlaces + c->decPlacesOffset);
+    return QString::number(x, 'F', shownDecPlaces(*c));
 }
 
 QString ChannelManager::units(CorvakId::Raw id)
@@ -206,7 +243,7 @@ QString ChannelManager::units(CorvakId::Raw id)
 int ChannelManager::decPlaces(CorvakId::Raw id)
 {
     const ChannelInfo *c = channelInfo(id);
-    return c ? c->decPlaces + c->decPlacesOffset : 0;
+    return c ? shownDecPlaces(*c) : 0;
 }
 
 double ChannelManager::value(CorvakId::Raw id, double rawValue)
@@ -337,13 +374,18 @@ bool ChannelManager::defaultConnectionOpen() const
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
 }
 
+void ChannelManager::closeDebugQueryConnection()
+{
+    if (QSqlDatabase::contains(m_debugQueryConnection)) {
+        m_queryResult->clear();
+        QSqlDatabase::database(m_debugQueryConnection, false).close();
+        QSqlDatabase::removeDatabase(m_debugQueryConnection);
+    }
+}
+
 void ChannelManager::closeDatabase()
 {
-    if (QSqlDatabase::contains(debugQueryConnection)) {
-        m_queryResult->clear();
-        QSqlDatabase::database(debugQueryConnection, false).close();
-        QSqlDatabase::removeDatabase(debugQueryConnection);
-    }
+    closeDebugQueryConnection();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
 }
@@ -379,6 +421,14 @@ bool ChannelManager::setupDatabase()
     const QFileInfo file(m_channelsDatabaseFilePath);
     if (!file.isFile() || file.size() == 0) {
         qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << "(missing or empty)";
+        return false;
+    }
+    // SQLite would take a "-journal" beside a file that is no database for its
+    // own and delete it: files that are none are never opened.
+    if (!isSqliteDatabaseFile(m_channelsDatabaseFilePath) ||
+        !holdsNoForeignFile(m_preferencesDatabaseFilePath)) {
+        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << m_preferencesDatabaseFilePath
+                << "(not a database)";
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), defaultName);
@@ -614,8 +664,9 @@ void ChannelManager::setDisplayedUnit(ChannelInfo &c, uint32_t overrideUnitsId) 
     if (unitApplies(c, overrideUnitsId)) {
         c.unitsId = overrideUnitsId;
         c.units = m_unitConversion.unitSymbol(overrideUnitsId);
-        c.decPlaces = std::max(0, c.databaseDecPlaces +
-                                      m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId));
+        c.decPlaces =
+            std::max(0, clampedSum(c.databaseDecPlaces,
+                                   m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId)));
     } else {
         c.unitsId = c.baseUnitsId;
         c.units = m_unitConversion.unitSymbol(c.baseUnitsId);
@@ -668,8 +719,29 @@ bool ChannelManager::isSqliteDatabase(const QByteArray &data)
     return data.startsWith(QByteArrayView("SQLite format 3\0", 16));
 }
 
+bool ChannelManager::holdsNoForeignFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || (file.isFile() && file.size() == 0))
+        return true;
+    return isSqliteDatabaseFile(path);
+}
+
+bool ChannelManager::isSqliteDatabaseFile(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && isSqliteDatabase(file.read(16));
+}
+
 bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
 {
+    // The path may come from QML: only a database (or a new or empty file) is
+    // written over, and only a database's journals are ours to remove.
+    if (!holdsNoForeignFile(path)) {
+        qInfo() << "Not replacing a file that is no database" << path;
+        return false;
+    }
+    const bool oldIsDatabase = isSqliteDatabaseFile(path);
     // Written beside the old file and renamed over it: a failed write keeps the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -681,9 +753,11 @@ bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
         file.cancelWriting();
         return false;
     }
-    // A journal left by the old file would be rolled back into the new one and corrupt it.
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
+    // A journal left by the old database would be rolled back into the new one and corrupt it.
+    if (oldIsDatabase) {
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+    }
     return true;
 }
 
@@ -761,6 +835,11 @@ void ChannelManager::setPreferencesDatabaseFilePath(QString filePath)
     m_preferencesDatabaseFilePath = filePath;
 }
 
+void ChannelManager::setDebugQueryTimeLimit(int milliseconds)
+{
+    m_debugQueryTimeLimitMs = milliseconds;
+}
+
 void ChannelManager::setSqlError(const QString &error)
 {
     if (m_sqlError == error)
@@ -774,8 +853,13 @@ void ChannelManager::sqlQuery(QString query)
     m_queryResult->clear();
     // The statement comes from QML: it runs on a read-only connection of its own that
     // refuses anything but reading, so it can neither write, drop nor attach.
-    if (!QSqlDatabase::contains(debugQueryConnection)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), debugQueryConnection);
+    if (!isSqliteDatabaseFile(m_channelsDatabaseFilePath) ||
+        !holdsNoForeignFile(m_preferencesDatabaseFilePath)) {
+        setSqlError(QStringLiteral("Not a database"));
+        return;
+    }
+    if (!QSqlDatabase::contains(m_debugQueryConnection)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_debugQueryConnection);
         db.setDatabaseName(m_channelsDatabaseFilePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         sqlite3 *handle = nullptr;
@@ -796,18 +880,37 @@ void ChannelManager::sqlQuery(QString query)
                 db.isOpen() ? QStringLiteral("Debug query connection unavailable") : db.lastError().text();
             db.close();
             db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(debugQueryConnection);
+            QSqlDatabase::removeDatabase(m_debugQueryConnection);
             setSqlError(error);
             return;
         }
     }
-    m_queryResult->setQuery(query, QSqlDatabase::database(debugQueryConnection));
+    // The query runs on the GUI thread: SQLite stops it once its time is up.
+    DebugQueryDeadline deadline{QDeadlineTimer(m_debugQueryTimeLimitMs)};
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(m_debugQueryConnection));
+    sqlite3_progress_handler(handle, 1000, stopAtDeadline, &deadline);
+    m_queryResult->setQuery(query, QSqlDatabase::database(m_debugQueryConnection));
     // Read the whole result now: a half-read statement would hold a read lock that
     // blocks the registry's own preference writes. Huge results stop at a bound.
-    while (m_queryResult->canFetchMore() && m_queryResult->rowCount() < maxDebugQueryRows)
+    while (m_queryResult->canFetchMore() && m_queryResult->rowCount() < maxDebugQueryRows &&
+           !deadline.expired)
         m_queryResult->fetchMore();
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    const bool cutAtRows = !deadline.expired && m_queryResult->canFetchMore();
+    if (deadline.expired || cutAtRows) {
+        // The rows read so far stay; the statement lets go of its lock.
+        QSqlQuery statement = m_queryResult->query();
+        statement.finish();
+    }
     const QSqlError error = m_queryResult->lastError();
-    setSqlError(error.isValid() ? error.text() : QStringLiteral("OK"));
+    if (deadline.expired)
+        setSqlError(QStringLiteral("Stopped after %1 ms, %2 rows read")
+                        .arg(m_debugQueryTimeLimitMs)
+                        .arg(m_queryResult->rowCount()));
+    else if (cutAtRows)
+        setSqlError(QStringLiteral("Cut at %1 rows").arg(m_queryResult->rowCount()));
+    else
+        setSqlError(error.isValid() ? error.text() : QStringLiteral("OK"));
 }
 
 // ---- preferences ------------------------------------------------------------------------------
@@ -879,7 +982,7 @@ void ChannelManager::overrideDecimalPlaces(uint32_t baseId, int decimalPlaces)
     int offset = decimalPlaces;
     for (const ChannelInfo &c : std::as_const(m_fixedChannelInfos)) {
         if (CorvakId(c.id).baseId() == baseId) {
-            offset = decimalPlaces - c.decPlaces;
+            offset = clampedSum(decimalPlaces, -qint64(c.decPlaces));
             break;
         }
     }

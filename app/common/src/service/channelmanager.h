@@ -103,6 +103,9 @@ public:
     // The record of a channel, null when unknown; valid until its list is replaced.
     const ChannelInfo *channelInfo(CorvakId::Raw id) const;
 
+    // How long the debug query may run on the GUI thread (2000 ms unless set).
+    void setDebugQueryTimeLimit(int milliseconds);
+
     void setLanguage(const QString &locale);
     static QString languageCodeForLocale(const QString &locale);
     void closeDatabase();
@@ -157,6 +160,7 @@ signals:
 
 private:
     bool setupDatabase();
+    void closeDebugQueryConnection();
     void loadUnitConversions();
     void loadFixedEnums();
     QList<ChannelInfo> loadChannelsFromDatabase();
@@ -178,6 +182,9 @@ private:
     void setReady(bool ready);
     bool replaceFile(const QString &path, const QByteArray &data);
     static bool isSqliteDatabase(const QByteArray &data);
+    static bool isSqliteDatabaseFile(const QString &path);
+    // True when path is free for a database of ours: missing, empty, or one.
+    static bool holdsNoForeignFile(const QString &path);
 
     // The view that the channel statements read; empty when the prefix is unsafe.
     QString channelView() const;
@@ -207,6 +214,9 @@ private:
     EnumListModel *m_userEnums;
     QSqlQueryModel *m_queryResult;
     QString m_sqlError;
+    // The debug query's own read-only connection, one per registry.
+    const QString m_debugQueryConnection;
+    int m_debugQueryTimeLimitMs = 2000;
     QString m_tablePrefix;
     bool m_tablePrefixValid = true;
     UnitConversion m_unitConversion;

@@ -327,12 +327,15 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
             }
         }
 
-        const qint64 t = qint64(monotonicTimestampMs);
+        // A time beyond the signed range is held at its end.
+        const qint64 t = monotonicTimestampMs > quint64(std::numeric_limits<qint64>::max())
+                             ? std::numeric_limits<qint64>::max()
+                             : qint64(monotonicTimestampMs);
         if (m_rebasePending) {
             m_rebasePending = false;
-            m_timeOffset = t - m_lastTimestamp;
+            m_timeOffset = subMs(t, m_lastTimestamp);
         }
-        const TimestampMs stored = t - m_timeOffset;
+        const TimestampMs stored = subMs(t, m_timeOffset);
         m_timestamps[size_t(m_head)] = stored;
         m_lastTimestamp = stored;
         if (!first && stored < previousNewest)
@@ -444,7 +447,7 @@ void DataLogger::refreshRange(int column)
 TimestampMs DataLogger::currentTime(int offsetMs) const
 {
     QReadLocker locker(&m_lock);
-    return m_lastTimestamp + (m_clock->monotonicMs() - m_lastRowClockMs) + offsetMs;
+    return addMs(addMs(m_lastTimestamp, subMs(m_clock->monotonicMs(), m_lastRowClockMs)), offsetMs);
 }
 
 PlotValueRange DataLogger::valueRange(CorvakId id) const
@@ -492,8 +495,8 @@ void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs en
     out.reserve(2 * size_t(m_length));
     const auto factor = conversionOf(id);
     const std::vector<float> &data = m_data[size_t(column)];
-    const TimestampMs from = start - marginMs;
-    const TimestampMs to = end + marginMs;
+    const TimestampMs from = subMs(start, marginMs);
+    const TimestampMs to = addMs(end, marginMs);
     // The newest row is not visited. With rising times the rows in range are one
     // run: bisect to its first row and stop after its last.
     const int last = m_length - 1;
@@ -508,13 +511,13 @@ void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs en
         if (std::isnan(v) || s < from || s > to)
             continue;
         if (withTimes)
-            out.push_back(float(s - end));
+            out.push_back(float(subMs(s, end)));
         out.push_back(float(applied(factor, v)));
     }
     if (withTimes && out.size() >= 4 && out[out.size() - 2] < 0)
         out[out.size() - 2] = 0;
     if (out.size() <= 2) {
-        out.assign({float(start - end), 0.0f, 0.0f, 0.0f});
+        out.assign({float(subMs(start, end)), 0.0f, 0.0f, 0.0f});
         const auto held = m_lastValues.constFind(id);
         if (held != m_lastValues.constEnd())
             out[1] = out[3] = float(applied(factor, *held));
@@ -532,7 +535,7 @@ void DataLogger::getSeriesBackFrom(CorvakId id, TimestampMs end, TimestampMs dur
     out.reserve(2 * size_t(m_length));
     const auto factor = conversionOf(id);
     const std::vector<float> &data = m_data[size_t(column)];
-    const TimestampMs from = end - durationMs;
+    const TimestampMs from = subMs(end, durationMs);
     for (int j = 0; j < m_length - 1; ++j) {
         int row = m_head - j;
         if (row < 0)
@@ -545,7 +548,7 @@ void DataLogger::getSeriesBackFrom(CorvakId id, TimestampMs end, TimestampMs dur
         if (std::isnan(v))
             continue;
         if (withTimes)
-            out.push_back(float(s - end));
+            out.push_back(float(subMs(s, end)));
         out.push_back(float(applied(factor, v)));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "plotrange.h"
 #include "plotseries.h"
+#include "plotsettings.h"
 #include "plotvertex.h"
 
 #include <QColor>
@@ -11,17 +12,8 @@
 
 class DataLoggerPresenter;
 
-// What the time plot item hands its renderer each frame.
-struct TimePlotSettings
-{
-    QList<uint> plottedIds;
-    QList<QColor> plottedColors;
-    QColor gridlineColor;
-    QColor backgroundColor;
-    double valueMin = 0;
-    double valueMax = 0;
-    int autoscaleIndex = 0;
-};
+// The time plot needs nothing beyond the shared settings.
+using TimePlotSettings = PlotSettings;
 
 // The uniforms of one time-plot frame.
 struct TimePlotUniforms

@@ -2,6 +2,7 @@
 
 #include "plotrange.h"
 #include "plotseries.h"
+#include "plotsettings.h"
 #include "plotvertex.h"
 
 #include <QColor>
@@ -11,19 +12,12 @@
 
 class DataLoggerPresenter;
 
-// What the XY plot item hands its renderer each frame.
-struct XyPlotSettings
+// What the XY plot item hands its renderer each frame beyond the shared settings.
+struct XyPlotSettings : PlotSettings
 {
-    QList<uint> plottedIds;
-    QList<QColor> plottedColors;
-    QColor gridlineColor;
-    QColor backgroundColor;
     uint xChannelId = 0;
     double xValueMin = 0;
     double xValueMax = 0;
-    double valueMin = 0;
-    double valueMax = 0;
-    int autoscaleIndex = 0;
     bool autoScaleX = false;
     bool connectPoints = false;
 };
