@@ -14,6 +14,7 @@
 #include "realtimechanneldata.h"
 #include "settingspresenter.h"
 #include "testenvironment.h"
+#include "viewwarnings.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -103,25 +104,14 @@ public:
         events->clear();
     }
     // Warnings the panels raised since the last call; each test case ends by asking.
-    Q_INVOKABLE QString takeViewWarnings()
-    {
-        const QString text = viewWarnings().join(QLatin1Char('\n'));
-        viewWarnings().clear();
-        return text;
-    }
+    Q_INVOKABLE QString takeViewWarnings() { return ViewWarnings::take(); }
     Q_INVOKABLE QString grabFolder() const { return qEnvironmentVariable("CORVAK_GRAB_DIR"); }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         if (!registry) {
-            previousHandler = qInstallMessageHandler(
-                [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                    if (type == QtWarningMsg && (message.contains(QLatin1String("Corvak/Views/")) ||
-                                                 message.contains(QLatin1String("/qml/"))))
-                        viewWarnings().append(message);
-                    previousHandler(type, context, message);
-                });
+            ViewWarnings::install({QStringLiteral("Corvak/Views/"), QStringLiteral("/qml/")});
             registerChannelQmlTypes();
             registerConfigurationQmlTypes();
             registerLiveQmlTypes();
@@ -148,13 +138,6 @@ public slots:
     }
 
 private:
-    static QStringList &viewWarnings()
-    {
-        static QStringList warnings;
-        return warnings;
-    }
-    static inline QtMessageHandler previousHandler = nullptr;
-
     ManualClock clock;
     std::unique_ptr<ChannelManager> registry;
     std::unique_ptr<LiveDataListModel> data;
