@@ -141,6 +141,35 @@ Item {
             compare(Number(read(path + ".autoScaleChannelIndex")), -1)
         }
 
+        // Typing filters the list and makes the first match current; Enter adds it,
+        // and the plot's slots follow the selection.
+        function test_quickAddByKeyboard() {
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
+            const quickAdd = Qt.createComponent("qrc:/modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml")
+            const chooser = createTemporaryObject(quickAdd, page, {plot: plot, width: 900, height: 800})
+            verify(chooser, quickAdd.errorString())
+            const filter = findChild(chooser, "channelFilter")
+            const list = findChild(chooser, "availableChannels")
+            mouseClick(filter.textInput)
+            tryVerify(() => filter.textInput.activeFocus)
+            wait(20) // the field selects its text once it has the focus
+            keyClick("l")
+            keyClick("a")
+            keyClick("m")
+            compare(filter.text, "lam")
+            tryVerify(() => list.count === 2)
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
+            const second = list.currentItem.channelId
+            keyClick(Qt.Key_Return)
+            compare(chooser.selected, [second])
+            compare(Array.from(plot.plottedIds), [second, 0, 0, 0, 0, 0, 0, 0])
+            // A chosen channel leaves the list of those offered.
+            tryVerify(() => list.count === 1)
+            verify(list.currentItem.channelId !== second)
+        }
+
         function test_legendShowsTheValueAtTheCursor() {
             const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
             plot.plottedIds = [0x01000070, 0, 0, 0, 0, 0, 0, 0]

@@ -23,7 +23,7 @@ Item {
         plot.plottedIds = ids
     }
     function add(channelId) {
-        if (selected.length >= maxChannels || selected.indexOf(channelId) >= 0)
+        if (!channelId || selected.length >= maxChannels || selected.indexOf(channelId) >= 0)
             return
         selected = selected.concat([channelId])
         apply()

@@ -378,6 +378,15 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
     case ConfigurationCommand::RecursizeOverwrite:
         recursiveOverwrite(root, path, value);
         break;
+    case ConfigurationCommand::DBCExport:
+        // A failed export or import is the command's failure: nothing to publish.
+        if (!dbcExport(root, path, value.toString()))
+            return false;
+        break;
+    case ConfigurationCommand::DBCImport:
+        if (!dbcImport(root, path, value.toString()))
+            return false;
+        break;
     case ConfigurationCommand::Copy:
         // Cut removes only what a copy took.
         if (!copy(root, path))
@@ -392,12 +401,6 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
     case ConfigurationCommand::FileSave:
         fileSave(root, path, value.toString());
         break;
-    case ConfigurationCommand::DBCExport:
-    case ConfigurationCommand::DBCImport:
-        // DBC files are not built yet: nothing changed, so nothing is counted
-        // or published.
-        qInfo() << "Command not available" << cmd << path;
-        return false;
     case ConfigurationCommand::None:
     default:
         qInfo() << "Invalid command" << int(cmd);

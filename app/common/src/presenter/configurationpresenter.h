@@ -158,6 +158,9 @@ private:
     void tableResize(ConfigRoot *root, const QString &path, const QVariant &value);
     void tableSortColumns(ConfigRoot *root, const QString &path);
     void tableSortRows(ConfigRoot *root, const QString &path);
+    // False when nothing was written or imported.
+    bool dbcExport(ConfigRoot *root, const QString &path, const QString &value);
+    bool dbcImport(ConfigRoot *root, const QString &path, const QString &value);
 
     // Part files and the clipboard: configurationpresenter_files.cpp and
     // configurationpresenter_clipboard.cpp.

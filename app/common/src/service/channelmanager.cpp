@@ -296,11 +296,12 @@ CorvakId::Raw ChannelManager::findChannelIdByVariableName(QString variableName)
 {
     if (variableName.isEmpty())
         return 0;
-    for (const QList<ChannelInfo> *list : {&m_fixedChannelInfos, &m_userChannelInfos}) {
-        for (const ChannelInfo &c : *list) {
-            if (c.variableName == variableName)
-                return c.id;
-        }
+    const std::pair<const QList<ChannelInfo> *, const QHash<QString, int> *> lists[] = {
+        {&m_fixedChannelInfos, &m_fixedVariableNameRows}, {&m_userChannelInfos, &m_userVariableNameRows}};
+    for (const auto &[channels, rows] : lists) {
+        const int row = rows->value(variableName, -1);
+        if (row >= 0 && row < channels->size())
+            return channels->at(row).id;
     }
     return 0;
 }
@@ -404,6 +405,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     QList<ChannelInfo> channels = loadChannelsFromDatabase();
     applyUnitOverrides(channels);
     m_fixedChannelRows = rowsById(channels);
+    m_fixedVariableNameRows = rowsByVariableName(channels);
     m_fixedChannelsAndEvents->replaceChannels(&m_fixedChannelInfos, std::move(channels));
     loadExportEnabled();
     emit channelPropertiesChanged();
@@ -700,6 +702,18 @@ QHash<uint32_t, int> ChannelManager::rowsById(const QList<ChannelInfo> &channels
     rows.reserve(channels.size());
     for (int row = 0; row < channels.size(); ++row)
         rows.insert(channels.at(row).id, row);
+    return rows;
+}
+
+QHash<QString, int> ChannelManager::rowsByVariableName(const QList<ChannelInfo> &channels)
+{
+    QHash<QString, int> rows;
+    rows.reserve(channels.size());
+    for (int row = 0; row < channels.size(); ++row) {
+        const QString &name = channels.at(row).variableName;
+        if (!name.isEmpty() && !rows.contains(name))
+            rows.insert(name, row);
+    }
     return rows;
 }
 
@@ -1170,6 +1184,7 @@ void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> 
     QList<ChannelInfo> infos = channelsFromProtobuf(*channels);
     applyUnitOverrides(infos);
     m_userChannelRows = rowsById(infos);
+    m_userVariableNameRows = rowsByVariableName(infos);
     m_userChannelsAndEvents->replaceChannels(&m_userChannelInfos, std::move(infos));
     qInfo() << "Loaded" << m_userChannelInfos.size() << "user channels.";
     emit channelPropertiesChanged();

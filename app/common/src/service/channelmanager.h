@@ -193,6 +193,8 @@ private:
     bool unitApplies(const ChannelInfo &channel, uint32_t unitId) const;
     void setDisplayedUnit(ChannelInfo &channel, uint32_t overrideUnitsId) const;
     static QHash<uint32_t, int> rowsById(const QList<ChannelInfo> &channels);
+    // The first row of each variable name: a DBC import looks up every signal.
+    static QHash<QString, int> rowsByVariableName(const QList<ChannelInfo> &channels);
     QMultiHash<uint32_t, int> fixedRowsById() const;
 
     // The registry that last opened the default connection.
@@ -231,6 +233,8 @@ private:
     QHash<uint32_t, int> m_fixedChannelRows;
     QList<ChannelInfo> m_userChannelInfos;
     QHash<uint32_t, int> m_userChannelRows;
+    QHash<QString, int> m_fixedVariableNameRows;
+    QHash<QString, int> m_userVariableNameRows;
     QString m_channelsDatabaseFilePath;
     QString m_preferencesDatabaseFilePath;
     QSet<uint32_t> m_exportedChannels;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class ChannelManagerCommon;
+
+namespace api {
+class CanRxMessageGroup;
+class CanTxConfig;
+class CanTxMessageGroup;
+class UserEnums;
+} // namespace api
+
+// CAN databases in DBC text read into the configuration: the BO_ and SG_
+// lines become a message group, the VAL_ lines user enumerations. Everything
+// else in the file is skipped. Signals named like a channel's variable name
+// bind to that channel (only with a ChannelManager as registry).
+//
+// Beyond the plain line format, real files are read as their tools mean them:
+// UTF-8 with Windows-1252 for lines that are not UTF-8 (or UTF-16 by its byte
+// order mark); lines inside a string that runs over several lines (CM_
+// comments) are not statements; \" in a string is read as a single quote; the
+// pseudo-message of signals without a message (0xC0000000) and its signals are
+// left out.
+
+// A null group when the file holds no message.
+std::shared_ptr<api::CanRxMessageGroup> importDbcRxGroup(const QString &file, ChannelManagerCommon *registry,
+                                                         const QString &groupName);
+std::shared_ptr<api::CanTxMessageGroup> importDbcTxGroup(const QString &file, ChannelManagerCommon *registry,
+                                                         const QString &groupName);
+QList<api::CanTxConfig> readDbcMessages(const QString &file, ChannelManagerCommon *registry);
+// Numbered from firstId in the order their signal names first appear.
+std::unique_ptr<api::UserEnums> importDbcEnums(const QString &file, uint32_t firstId);
