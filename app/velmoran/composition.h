@@ -1,16 +1,16 @@
 #pragma once
 
+#include "sharedobjects.h"
+
+#include <QList>
 #include <QLocale>
-#include <QUrl>
 
 #include <memory>
 
-class AccessPresenter;
-class CursorPositionProvider;
-class HelpPresenter;
-class ProcessPresenter;
-class QApplication;
-class QQuickView;
+class CvQuickView;
+class DataLogger;
+class LiveDataThrottle;
+class QCoreApplication;
 
 namespace corvak {
 
@@ -18,12 +18,11 @@ class CommandLineParser;
 class CredentialStore;
 class DataFolder;
 class SettingsPresenter;
-class TranslationLoader;
 
 // What main has prepared before the services are composed.
 struct StartupContext
 {
-    QApplication *application = nullptr;
+    QCoreApplication *application = nullptr;
     const CommandLineParser *commandLine = nullptr; // may be null: no locale option
     const DataFolder *dataFolder = nullptr;
     QLocale startupLocale;
@@ -31,9 +30,11 @@ struct StartupContext
     CredentialStore *credentials = nullptr;
 };
 
-// The composition of the program's long-lived services: created by main after
-// the process, the data folder and the log are prepared, owns every service
-// and window, and takes them down in reverse order. Tests run it in-process.
+// The composition root of the program's long-lived objects: created by main
+// after the process, the data folder and the log are prepared, it creates every
+// service once, wires them, registers the QML types and opens the first
+// windows; it owns them all and takes them down in reverse order of creation.
+// Tests run it in-process.
 class Composition
 {
 public:
@@ -48,19 +49,25 @@ public:
     // Deletes the windows, first to last (the first step of taking down).
     void deleteWindows();
 
-    QList<QQuickView *> windows() const;
+    QList<CvQuickView *> windows() const;
+    // What every window hands to its QML.
+    const SharedObjects &shared() const;
     SettingsPresenter *settings() const;
-    AccessPresenter *access() const;
-    ProcessPresenter *process() const;
-    CursorPositionProvider *cursorPosition() const;
-    HelpPresenter *help() const;
+    DataLogger *dataLogger() const;
+    LiveDataThrottle *throttle() const;
     // The locale the program runs in, once start() has resolved it.
     QLocale locale() const;
-    // The root file every window loads.
-    static QUrl rootUrl();
 
 private:
     struct Parts;
+    void createSettingsAndTranslations();
+    void createRegistryAndConfiguration();
+    void createLiveData();
+    void createClients();
+    void wireLiveData();
+    void createPresenters();
+    void openWindows();
+
     StartupContext m_context;
     std::unique_ptr<Parts> m_parts;
 };

@@ -1,4 +1,5 @@
 #include "datafolder.h"
+#include "logcategories.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ DataFolder::DataFolder()
     : m_path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), m_dir(m_path)
 {
     if (!m_dir.exists()) {
-        qInfo() << "Making" << m_path;
+        qCInfo(lcShell) << "Making" << m_path;
         QDir().mkpath(m_path);
     }
 }
@@ -54,7 +55,7 @@ QDir DataFolder::prepareDeviceFolder(const QString &programFolder) const
 {
     QDir device(m_dir.filePath(QStringLiteral("device")));
     if (!device.exists()) {
-        qInfo() << "Making" << device.absolutePath();
+        qCInfo(lcShell) << "Making" << device.absolutePath();
         device.mkpath(QStringLiteral("."));
     }
     seedChannelDatabase(QDir(programFolder).filePath(QStringLiteral("channels.db")),
@@ -69,16 +70,16 @@ void DataFolder::seedChannelDatabase(const QString &shipped, const QString &seed
     if (!QFileInfo::exists(shipped))
         return;
     if (!isDatabase(shipped)) {
-        qWarning() << "Shipped channel database is not a database, not copied:" << shipped;
+        qCWarning(lcShell) << "Shipped channel database is not a database, not copied:" << shipped;
         return;
     }
     if (QFileInfo::exists(seeded)) {
         if (isDatabase(seeded))
             return;
-        qWarning() << "Replacing a channel database that is not a database:" << seeded;
+        qCWarning(lcShell) << "Replacing a channel database that is not a database:" << seeded;
     }
     if (!copyOver(shipped, seeded))
-        qWarning() << "Could not copy the channel database to" << seeded;
+        qCWarning(lcShell) << "Could not copy the channel database to" << seeded;
 }
 
 } // namespace corvak

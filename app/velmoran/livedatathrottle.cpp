@@ -1,4 +1,5 @@
 #include "livedatathrottle.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -65,7 +66,7 @@ LiveDataThrottle::~LiveDataThrottle() = default;
 bool LiveDataThrottle::set_outputRateHz(int outputRateHz)
 {
     if (outputRateHz <= 0) {
-        qWarning() << "LiveDataThrottle: output rate must be positive, refused" << outputRateHz;
+        qCWarning(lcTelemetry) << "LiveDataThrottle: output rate must be positive, refused" << outputRateHz;
         return false;
     }
     if (m_outputRateHz == outputRateHz)

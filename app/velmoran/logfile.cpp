@@ -1,4 +1,5 @@
 #include "logfile.h"
+#include "logcategories.h"
 
 #include <QFile>
 #include <QMutex>
@@ -37,7 +38,7 @@ bool LogFile::open(QDir dataFolder)
         if (file->open(QIODevice::WriteOnly | QIODevice::Append))
             g_file = std::move(file);
     }
-    qInfo("\n\n=== App Start ===\n");
+    qCInfo(lcShell, "\n\n=== App Start ===\n");
 
     QMutexLocker lock(&g_mutex);
     const QList<QByteArray> pending = std::exchange(g_pending, {});

@@ -8,6 +8,7 @@
 #include "resourcesets.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSurfaceFormat>
 #include <QtDebug>
 
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     corvak::CommandLineParser::answerBeforeApplication(argc, argv);
 
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/velmoran-icon.png")));
     const std::unique_ptr<corvak::CommandLineParser> commandLine = corvak::CommandLineParser::create(&app);
 
     QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();

@@ -10,6 +10,9 @@ namespace corvak {
 
 void MessageHandler::install()
 {
+    // The lines as the program writes them, without their category (the
+    // environment's QT_MESSAGE_PATTERN still wins).
+    qSetMessagePattern(QStringLiteral("%{message}"));
     qInstallMessageHandler(&MessageHandler::handle);
 }
 

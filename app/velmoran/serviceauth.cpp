@@ -1,4 +1,5 @@
 #include "serviceauth.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -21,6 +22,7 @@ void ServiceAuth::warnIfUnencrypted(const char *clientName, bool secure, const Q
 {
     if (secure || (user.isEmpty() && password.isEmpty()))
         return;
-    qWarning().noquote() << QStringLiteral("[%1] Sending credentials without encryption to host %2")
-                                .arg(QString::fromLatin1(clientName), host);
+    qCWarning(lcTelemetry).noquote() << QStringLiteral(
+                                            "[%1] Sending credentials without encryption to host %2")
+                                            .arg(QString::fromLatin1(clientName), host);
 }

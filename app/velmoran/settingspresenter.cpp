@@ -1,4 +1,5 @@
 #include "settingspresenter.h"
+#include "logcategories.h"
 
 #include "credentialstore.h"
 
@@ -82,12 +83,12 @@ bool writeAtomically(const QUrl &url, const QByteArray &bytes)
 {
     QSaveFile file(localPath(url));
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Failed to open file for writing:" << url;
+        qCWarning(lcShell) << "Failed to open file for writing:" << url;
         return false;
     }
     file.write(bytes);
     if (!file.commit()) {
-        qWarning() << "Failed to write file:" << url << file.errorString();
+        qCWarning(lcShell) << "Failed to write file:" << url << file.errorString();
         return false;
     }
     return true;
@@ -181,7 +182,8 @@ void SettingsPresenter::loadPassword(const QString &name)
     if (result.status == CredentialStore::Status::NotFound)
         m_storedPasswords.insert(name, QString());
     else
-        qWarning().noquote() << "Could not read" << name << "from the credential store:" << result.error;
+        qCWarning(lcShell).noquote() << "Could not read" << name
+                                     << "from the credential store:" << result.error;
 
     // A store written before passwords moved out of it: move this one.
     QSettings store;
@@ -206,7 +208,7 @@ void SettingsPresenter::loadPassword(const QString &name)
         m_storedPasswords.insert(name, value);
         store.remove(key);
     } else {
-        qWarning().noquote() << "Could not move" << name << "to the credential store:" << error;
+        qCWarning(lcShell).noquote() << "Could not move" << name << "to the credential store:" << error;
     }
 }
 
@@ -264,7 +266,7 @@ void SettingsPresenter::savePassword(const QString &name)
     // offered again at the next save. Each refused value is reported once.
     const auto refused = m_refusedPasswords.constFind(name);
     if (refused == m_refusedPasswords.cend() || *refused != value)
-        qWarning().noquote() << "Could not save" << name << "in the credential store:" << error;
+        qCWarning(lcShell).noquote() << "Could not save" << name << "in the credential store:" << error;
     m_refusedPasswords.insert(name, value);
 }
 
@@ -298,7 +300,7 @@ QString SettingsPresenter::readFile(QUrl filename)
 {
     QFile file(localPath(filename));
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Failed to open file for reading:" << filename;
+        qCWarning(lcShell) << "Failed to open file for reading:" << filename;
         return QString();
     }
     QDataStream stream(&file);
@@ -317,7 +319,7 @@ void SettingsPresenter::importSettingsFromFile(QUrl filename)
 {
     QFile file(localPath(filename));
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Failed to open file for reading:" << filename;
+        qCWarning(lcShell) << "Failed to open file for reading:" << filename;
         return;
     }
     SettingsInterface *settings = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "propertysetter.h"
 #include "settingsinterface.h"
 
 #include <QHash>
@@ -226,11 +227,7 @@ private:
     template <typename T, typename Value, typename Signal>
     bool assign(T &member, const Value &value, Signal changed)
     {
-        if (member == value)
-            return false;
-        member = value;
-        emit(this->*changed)(member);
-        return true;
+        return assignProperty(this, member, value, changed);
     }
 
     void load();

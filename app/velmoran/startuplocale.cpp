@@ -1,4 +1,5 @@
 #include "startuplocale.h"
+#include "logcategories.h"
 
 #include "settingspresenter.h"
 
@@ -12,20 +13,20 @@ QLocale StartupLocale::resolve(const QLocale &systemLocale, SettingsPresenter &s
     QLocale locale = systemLocale;
     const QString stored = settings.locale();
     if (stored.isEmpty()) {
-        qInfo() << "Cfg locale empty. Initializing with " << locale.name();
+        qCInfo(lcShell) << "Cfg locale empty. Initializing with " << locale.name();
         settings.set_locale(locale.name());
     } else {
         const QLocale storedLocale(stored);
         if (storedLocale.name() == QLatin1String("C")) {
-            qInfo() << "Cfg locale " << stored << " invalid. Re-initializing with " << locale.name();
+            qCInfo(lcShell) << "Cfg locale " << stored << " invalid. Re-initializing with " << locale.name();
             settings.set_locale(locale.name());
         } else {
-            qInfo() << "Cfg locale " << storedLocale.name();
+            qCInfo(lcShell) << "Cfg locale " << storedLocale.name();
             locale = storedLocale;
         }
     }
     if (commandLineLocale) {
-        qInfo() << "Arg locale " << commandLineLocale->name();
+        qCInfo(lcShell) << "Arg locale " << commandLineLocale->name();
         locale = *commandLineLocale;
     }
     return locale;

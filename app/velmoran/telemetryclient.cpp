@@ -1,4 +1,5 @@
 #include "telemetryclient.h"
+#include "logcategories.h"
 
 #include "serviceauth.h"
 #include "websocketerror.h"
@@ -28,7 +29,7 @@ TelemetryClient::TelemetryClient(QObject *parent)
     // Certificate checks stay on: errors are only logged, never ignored.
     connect(webSocket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
-            qInfo().noquote() << "[TelemetryClient] TLS error:" << e.errorString();
+            qCInfo(lcTelemetry).noquote() << "[TelemetryClient] TLS error:" << e.errorString();
     });
 
     connect(&dataRateTimer, &QTimer::timeout, this, &TelemetryClient::tickDataRate);
@@ -81,7 +82,7 @@ void TelemetryClient::loginAndConnect()
 {
     if (!ServiceAuth::isSafeForRequest(m_host) || !ServiceAuth::isSafeForRequest(m_username) ||
         !ServiceAuth::isSafeForRequest(m_password)) {
-        qWarning()
+        qCWarning(lcTelemetry)
             << "[TelemetryClient] Connection refused: host, user name or password holds a line break or "
                "NUL character";
         emit errorOccurred(QStringLiteral("Invalid characters in host, user name or password"));
@@ -132,7 +133,7 @@ void TelemetryClient::onDisconnected()
     emit connectedChanged(false);
     // The socket drops a connection whose message exceeds its bound; say why.
     if (webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
-        qInfo().noquote() << "[TelemetryClient] Connection closed:" << webSocket->closeReason();
+        qCInfo(lcTelemetry).noquote() << "[TelemetryClient] Connection closed:" << webSocket->closeReason();
         emit errorOccurred(QStringLiteral("Telemetry message too large"));
     }
 }
@@ -150,13 +151,13 @@ void TelemetryClient::onBinaryMessageReceived(QByteArray message)
         return;
     case TelemetryDecoder::Result::EnvelopeError:
     case TelemetryDecoder::Result::ContentError:
-        qDebug() << "[TelemetryClient] Protobuf parse error";
+        qCDebug(lcTelemetry) << "[TelemetryClient] Protobuf parse error";
         break;
     case TelemetryDecoder::Result::PayloadTooLarge:
-        qDebug() << "[TelemetryClient] Payload size above limit";
+        qCDebug(lcTelemetry) << "[TelemetryClient] Payload size above limit";
         break;
     case TelemetryDecoder::Result::DecompressError:
-        qDebug() << "[TelemetryClient] LZ4 decompression failed";
+        qCDebug(lcTelemetry) << "[TelemetryClient] LZ4 decompression failed";
         break;
     }
     emit errorOccurred(parseErrorText);
@@ -164,6 +165,6 @@ void TelemetryClient::onBinaryMessageReceived(QByteArray message)
 
 void TelemetryClient::onWebSocketError(QAbstractSocket::SocketError error)
 {
-    qInfo() << "[TelemetryClient] WebSocket error:" << error;
+    qCInfo(lcTelemetry) << "[TelemetryClient] WebSocket error:" << error;
     emit errorOccurred(QStringLiteral("WebSocket error"));
 }

@@ -1,4 +1,5 @@
 #include "translationloader.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -26,7 +27,7 @@ QString TranslationLoader::folder()
 
 bool TranslationLoader::load(const QLocale &locale)
 {
-    qInfo() << "::- Loading Translations for " << locale.name() << " ...";
+    qCInfo(lcShell) << "::- Loading Translations for " << locale.name() << " ...";
     const QString dir = folder();
     const QString underscore = QStringLiteral("_");
 
@@ -34,12 +35,12 @@ bool TranslationLoader::load(const QLocale &locale)
     // catalogue that is missing for this locale leaves no older language behind.
     const bool common = m_common.load(locale, QStringLiteral("common"), underscore, dir);
     if (!common)
-        qInfo() << "::-- common Failed";
+        qCInfo(lcShell) << "::-- common Failed";
     const bool program = m_program.load(locale, m_catalogueName, underscore, dir);
     if (!program)
-        qInfo() << "::-- " << m_catalogueName << " Failed";
+        qCInfo(lcShell) << "::-- " << m_catalogueName << " Failed";
     if (common && program)
-        qInfo() << "::-- Success";
+        qCInfo(lcShell) << "::-- Success";
     return common && program;
 }
 

@@ -1,10 +1,9 @@
 #include "channelfixture.h"
 #include "channelmanager.h"
-#include "channelqmltypes.h"
 #include "configurationpresenter.h"
-#include "configurationqmltypes.h"
 #include "constants.pb.h"
 #include "messages_velmoran.pb.h"
+#include "qmltypes.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -68,8 +67,7 @@ private:
 int main(int argc, char **argv)
 {
     corvak::test::isolateEnvironment();
-    registerConfigurationQmlTypes();
-    registerChannelQmlTypes();
+    corvak::registerQmlTypes();
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "tst_channelpicker", QUICK_TEST_SOURCE_DIR, &setup);

@@ -6,6 +6,7 @@
 #include "testenvironment.h"
 #include "testmessages.pb.h"
 
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -223,8 +224,8 @@ private slots:
             << abc << int(C::Copy) << "gridGroups[9]" << QVariant() << QStringList{} << "gridGroups[0].name"
             << QVariant("A") << "Invalid path \"gridGroups[9]\"";
         QTest::newRow("copy changes nothing but counts as done")
-            << abc << int(C::Copy) << "gridGroups[0]" << QVariant() << QStringList{"cc"} << "gridGroups[0].name"
-            << QVariant("A") << "";
+            << abc << int(C::Copy) << "gridGroups[0]" << QVariant() << QStringList{"cc"}
+            << "gridGroups[0].name" << QVariant("A") << "";
         QTest::newRow("no command") << abc << int(C::None) << "gridGroups[0]" << QVariant() << QStringList{}
                                     << "gridGroups[0].name" << QVariant("A") << "Invalid command 0";
     }
@@ -329,6 +330,27 @@ private slots:
         QCOMPARE(recorder.take(), QStringList());
         QCOMPARE(m->child().SerializeAsString(), before);
         QCOMPARE(m->iteration(), 4u); // each still counts as done
+    }
+
+    // Each edit's trace is in the configuration category: the logging rules
+    // silence it without touching the other subsystems.
+    void editTraceCanBeSilenced()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (message.startsWith(QLatin1String("ConfigurationPresenter::modifyImpl")))
+                    lines << QString::fromLatin1(context.category);
+            });
+        auto p = newPresenter();
+        p->setBinaryClientConfiguration(configtest::clientConfig({"A"}));
+        QLoggingCategory::setFilterRules(QStringLiteral("velmoran.configuration.info=false"));
+        p->modify(ConfigurationCommand::Edit, "gridGroups[0].name", "B", ConfigurationPresenter::Client);
+        QLoggingCategory::setFilterRules(QString());
+        p->modify(ConfigurationCommand::Edit, "gridGroups[0].name", "C", ConfigurationPresenter::Client);
+        qInstallMessageHandler(previous);
+        QCOMPARE(lines, QStringList{"velmoran.configuration"});
     }
 
     void tableCommands_data()

@@ -1,7 +1,7 @@
 #include "configurationpresenter.h"
-#include "configurationqmltypes.h"
 #include "constants.pb.h"
 #include "messages_velmoran.pb.h"
+#include "qmltypes.h"
 #include "testenvironment.h"
 
 #include <QQmlContext>
@@ -75,7 +75,7 @@ private:
 int main(int argc, char **argv)
 {
     corvak::test::isolateEnvironment();
-    registerConfigurationQmlTypes();
+    corvak::registerQmlTypes();
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "tst_dragdropitemlist", QUICK_TEST_SOURCE_DIR, &setup);

@@ -1,6 +1,6 @@
 #include "applicationfonts.h"
-#include "channelqmltypes.h"
 #include "cursorpositionprovider.h"
+#include "qmltypes.h"
 #include "testenvironment.h"
 
 #include <QQmlContext>
@@ -39,8 +39,8 @@ private slots:
         view.rootContext()->setContextProperty("quickView", &view);
         view.rootContext()->setContextProperty("screenMousePosition", &cursor);
         view.setSource(QUrl::fromLocalFile(QStringLiteral(GALLERY_SOURCE)));
-        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString()
-                                                                : view.errors().first().toString()));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::qWait(300);
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     corvak::test::isolateEnvironment();
     QApplication app(argc, argv);
     QApplication::setFont(corvak::ApplicationFonts::load());
-    registerChannelQmlTypes();
+    corvak::registerQmlTypes();
     GalleryTest test;
     return QTest::qExec(&test, argc, argv);
 }

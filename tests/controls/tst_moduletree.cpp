@@ -1,10 +1,8 @@
 #include "channelfixture.h"
 #include "channelmanager.h"
-#include "channelqmltypes.h"
-#include "plotqmltypes.h"
 #include "configurationpresenter.h"
-#include "configurationqmltypes.h"
 #include "constants.pb.h"
+#include "qmltypes.h"
 #include "testenvironment.h"
 
 #include <QDirIterator>
@@ -190,9 +188,10 @@ private slots:
     void titleBarCloseQuitsTheProgram()
     {
         QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Corvak.UIComponents\nItem { CvTitleBar {} CvTitleBar { objectName: "
-                          "\"second\" } }",
-                          QUrl("qrc:/probe.qml"));
+        component.setData(
+            "import QtQuick\nimport Corvak.UIComponents\nItem { CvTitleBar {} CvTitleBar { objectName: "
+            "\"second\" } }",
+            QUrl("qrc:/probe.qml"));
         std::unique_ptr<QObject> windows(component.create());
         QVERIFY2(windows, qPrintable(component.errorString()));
         QSignalSpy quit(&m_engine, &QQmlEngine::quit);
@@ -213,9 +212,8 @@ int main(int argc, char **argv)
 {
     corvak::test::isolateEnvironment();
     QApplication app(argc, argv);
-    registerConfigurationQmlTypes();
-    registerChannelQmlTypes();
-    registerPlotQmlTypes();
+    corvak::registerQmlTypes();
+    corvak::registerColorValueType();
     ModuleTreeTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "applicationfonts.h"
+#include "qmltypes.h"
 #include "resourcesets.h"
 #include "testenvironment.h"
 
@@ -133,6 +134,9 @@ private slots:
     {
         QVERIFY(QFile::exists(":/qml/Main.qml"));
         QQmlEngine engine;
+        engine.addImportPath("qrc:/modules");
+        corvak::registerQmlTypes();
+        corvak::registerColorValueType();
         QQmlComponent component(&engine, QUrl("qrc:/qml/Main.qml"));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     }

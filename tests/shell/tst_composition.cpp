@@ -1,66 +1,283 @@
 #include "testenvironment.h"
 
-#include "accesspresenter.h"
 #include "appidentity.h"
+#include "channelfixture.h"
+#include "channelmanager.h"
 #include "composition.h"
+#include "configurationpresenter.h"
+#include "cvquickview.h"
 #include "datafolder.h"
+#include "datalogger.h"
 #include "helppresenter.h"
 #include "inmemorycredentialstore.h"
+#include "livedatalistmodel.h"
+#include "livedatathrottle.h"
+#include "messages_velmoran.pb.h"
 #include "settingspresenter.h"
+#include "telemetryclient.h"
+#include "telemetryframes.h"
+#include "testwebsocketserver.h"
+#include "textclient.h"
+#include "voiceclient.h"
 #include "windowsaver.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSettings>
+#include <QSignalSpy>
+
+#include <fstream>
+
+namespace {
+constexpr quint32 coolant = 16777321;
+
+// The names every window's QML finds on its root context.
+const char *const contextProperties[] = {
+    "windowIndex",
+    "quickView",
+    "helpPresenter",
+    "realtimeChannelData",
+    "realtimeChannelValuesModel",
+    "config",
+    "liveDataListModel",
+    "liveEventListModel",
+    "channelManager",
+    "processPresenter",
+    "settingsPresenter",
+    "voiceClient",
+    "textClient",
+    "dataLoggerPresenter",
+    "access",
+    "telemetryClient",
+    "channelPreferencesPresenter",
+    "dataLoggerDataSource",
+    "screenMousePosition",
+};
+
+QString clientFile(const corvak::DataFolder &folder)
+{
+    return folder.dir().absoluteFilePath("client.bin");
+}
+
+void writeClientFile(const QString &path, const char *groupName)
+{
+    api::VelmoranClientConfig config;
+    config.add_gridgroups()->set_name(groupName);
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    config.SerializeToOstream(&out);
+}
+
+api::VelmoranClientConfig readClientFile(const QString &path)
+{
+    api::VelmoranClientConfig config;
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    config.ParseFromIstream(&in);
+    return config;
+}
+
+QObject *contextObject(CvQuickView *window, const char *name)
+{
+    return window->rootContext()->contextProperty(name).value<QObject *>();
+}
+} // namespace
 
 // The composition run in-process, as main runs it after its own steps.
 class TestComposition : public QObject
 {
     Q_OBJECT
+    corvak::InMemoryCredentialStore credentials;
+    std::unique_ptr<corvak::DataFolder> dataFolder;
+
+    std::unique_ptr<corvak::Composition> start(QLocale systemLocale = QLocale(QLocale::English,
+                                                                              QLocale::UnitedStates))
+    {
+        auto composition = std::make_unique<corvak::Composition>(
+            corvak::StartupContext{qApp, nullptr, dataFolder.get(), systemLocale, &credentials});
+        composition->start();
+        return composition;
+    }
 
 private slots:
-    void initTestCase() { corvak::identity::apply(); }
+    void initTestCase()
+    {
+        corvak::identity::apply();
+        dataFolder = std::make_unique<corvak::DataFolder>();
+        // The device database is in place, as the seed would leave it.
+        QVERIFY(dataFolder->dir().mkpath("device"));
+        corvak::test::writeSmallChannelDatabase(dataFolder->dir().absoluteFilePath("device/channels.db"));
+    }
 
-    void startsWithOneWindowAndTheSettings()
+    void init() { QSettings().clear(); }
+
+    void startsWithTheSettingsAndALoadedRegistry()
     {
         QSettings().setValue("settings/locale", "de");
         QSettings().setValue("window0/width", 1000);
-        corvak::InMemoryCredentialStore credentials;
-        const corvak::DataFolder dataFolder;
-        QApplication *app = qApp;
         {
-            corvak::Composition composition(
-                {app, nullptr, &dataFolder, QLocale(QLocale::English, QLocale::UnitedStates), &credentials});
-            composition.start();
-
-            QCOMPARE(composition.locale().name(), "de_DE");
-            QCOMPARE(composition.settings()->locale(), "de");
-            // The program's catalogue beside the executable is loaded.
+            auto composition = start();
+            QCOMPARE(composition->locale().name(), "de_DE");
+            QCOMPARE(composition->settings()->locale(), "de");
+            // The program's catalogue beside the executable is loaded ...
             QCOMPARE(QCoreApplication::translate("Main", "Connect"), "Verbinden");
-            QCOMPARE(composition.access()->level(), 0);
-            QVERIFY(dataFolder.dir().exists("device"));
-            QVERIFY(composition.help()->baseUrl().endsWith(".invalid/velmoran/"));
+            // ... while the registry starts in English, loaded before any QML.
+            const corvak::SharedObjects &shared = composition->shared();
+            QVERIFY(shared.channelManager->ready());
+            QVERIFY(shared.help->baseUrl().endsWith(".invalid/velmoran/"));
 
-            QCOMPARE(composition.windows().size(), 1);
-            QQuickView *window = composition.windows().first();
+            QCOMPARE(composition->windows().size(), 1);
+            CvQuickView *window = composition->windows().first();
             QVERIFY(window->isVisible());
             QCOMPARE(window->title(), "Velmoran");
             QCOMPARE(window->status(), QQuickView::Ready);
-            QVERIFY(window->rootObject());
+            QCOMPARE(window->source(), QUrl("qrc:/qml/Main.qml"));
             QCOMPARE(window->minimumSize(), QSize(960, 540));
-            // The window keeps its geometry under its name.
+            QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
             QCOMPARE(window->findChildren<WindowSaver *>().size(), 1);
             QCOMPARE(window->width(), 1000);
+            for (const char *name : contextProperties)
+                QVERIFY2(window->rootContext()->contextProperty(name).isValid(), name);
+            QCOMPARE(contextObject(window, "quickView"), window);
+            QCOMPARE(contextObject(window, "dataLoggerDataSource"),
+                     contextObject(window, "dataLoggerPresenter"));
+            QCOMPARE(contextObject(window, "channelManager"), shared.channelManager);
 
             // A language change reaches the loader at once.
-            composition.settings()->set_locale(QStringLiteral("fr"));
+            composition->settings()->set_locale(QStringLiteral("fr"));
             QCOMPARE(QCoreApplication::translate("Main", "Connect"), "Connecter");
 
             // Closing the last window ends the event loop.
             QTimer::singleShot(0, window, &QWindow::close);
-            QCOMPARE(app->exec(), 0);
+            QCOMPARE(qApp->exec(), 0);
         }
         QCOMPARE(QSettings().value("settings/locale").toString(), "fr");
+    }
+
+    void storedWindowCountIsClamped_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("0 opens one") << 0 << 1;
+        QTest::newRow("9 opens eight") << 9 << 8;
+    }
+
+    void storedWindowCountIsClamped()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, opened);
+        QSettings().setValue("settings/windowCount", stored);
+        auto composition = start();
+        const QList<CvQuickView *> windows = composition->windows();
+        QCOMPARE(windows.size(), opened);
+        for (int i = 0; i < windows.size(); ++i) {
+            QCOMPARE(windows[i]->rootContext()->contextProperty("windowIndex").toInt(), i);
+            QCOMPARE(contextObject(windows[i], "settingsPresenter"), composition->settings());
+            QCOMPARE(windows[i]->findChild<WindowSaver *>() != nullptr, true);
+            QCOMPARE(windows[i]->status(), QQuickView::Ready);
+        }
+        if (opened < 8)
+            return;
+        // Windows 4 to 7 show a page too: "plots" until one is chosen for them.
+        const auto typeOf = [&](int i) {
+            return windows[i]->rootObject()->property("windowType").toString();
+        };
+        QCOMPARE(typeOf(0), "grid");
+        QCOMPARE(typeOf(3), "plots");
+        QCOMPARE(typeOf(5), "plots");
+        composition->settings()->write("windowType5", "track");
+        QCOMPARE(typeOf(5), "track");
+        QCOMPARE(typeOf(4), "plots");
+    }
+
+    void windowCountAddsAndRemovesAtTheEnd()
+    {
+        auto composition = start();
+        CvQuickView *first = composition->windows().first();
+        composition->settings()->set_windowCount(3);
+        QList<CvQuickView *> windows = composition->windows();
+        QCOMPARE(windows.size(), 3);
+        QCOMPARE(windows.first(), first);
+        QCOMPARE(windows[2]->rootContext()->contextProperty("windowIndex").toInt(), 2);
+        QVERIFY(windows[2]->isVisible());
+
+        QStringList destroyed;
+        connect(windows[1], &QObject::destroyed, this, [&] { destroyed << "window1"; });
+        connect(windows[2], &QObject::destroyed, this, [&] { destroyed << "window2"; });
+        composition->settings()->set_windowCount(1);
+        QCOMPARE(composition->windows(), QList<CvQuickView *>{first});
+        QVERIFY(destroyed.isEmpty()); // later, by the event loop
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(destroyed, QStringList({"window2", "window1"}));
+
+        // Outside 1..8 nothing changes.
+        composition->settings()->set_windowCount(9);
+        QCOMPARE(composition->windows().size(), 1);
+    }
+
+    void clientConfigurationIsWrittenOnlyAfterAnEdit()
+    {
+        const QString path = clientFile(*dataFolder);
+        writeClientFile(path, "Race");
+        const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        auto composition = start();
+        ConfigurationPresenter *config = composition->shared().configuration;
+        QCOMPARE(config->read("gridGroups[0].name", ConfigurationPresenter::Client).toString(), "Race");
+        QCOMPARE(QFileInfo(path).lastModified(), old);
+
+        config->modify(ConfigurationCommand::Edit, "gridGroups[0].name", "Pit",
+                       ConfigurationPresenter::Client);
+        QCOMPARE(readClientFile(path).gridgroups(0).name(), "Pit");
+        QFile::remove(path);
+    }
+
+    void clientsTakeTheirSettingsAndPersistTheirChanges()
+    {
+        QSettings().setValue("settings/host", "telemetry.invalid:8080");
+        QSettings().setValue("settings/voicePriority", 7);
+        QSettings().setValue("settings/textDisplayName", "Pit wall");
+        auto composition = start();
+        TelemetryClient *client = composition->shared().telemetryClient;
+        corvak::SettingsPresenter *settings = composition->settings();
+        QCOMPARE(client->host(), "telemetry.invalid:8080");
+        QCOMPARE(composition->shared().voiceClient->voicePriority(), 7);
+        QCOMPARE(composition->shared().textClient->textDisplayName(), "Pit wall");
+        composition->shared().textClient->set_textUsername("car7");
+        QCOMPARE(QSettings().value("settings/textUsername").toString(), "car7");
+
+        client->set_host("other.invalid");
+        QCOMPARE(settings->host(), "other.invalid");
+        QCOMPARE(QSettings().value("settings/host").toString(), "other.invalid");
+        // The settings never push a value back to the client.
+        settings->set_host("third.invalid");
+        QCOMPARE(client->host(), "other.invalid");
+    }
+
+    void telemetryReachesTheLiveListAndTheLogger()
+    {
+        TestWebSocketServer server;
+        QVERIFY(server.listen());
+        QSettings().setValue("settings/host", server.hostAndPort());
+        auto composition = start();
+        TelemetryClient *client = composition->shared().telemetryClient;
+        LiveDataListModel *list = composition->shared().liveDataList;
+        QSignalSpy logged(composition->dataLogger(), &DataLogger::newValuesLogged);
+        // The timer stays out of it: the list changes on the tick below only.
+        composition->throttle()->set_outputRateHz(1);
+
+        client->loginAndConnect(); // as File > Connect does
+        QVERIFY(server.waitForConnections());
+        QTRY_VERIFY(client->connected());
+        server.sendBinary(TelemetryFrames::plain(500, {{coolant, 88}}));
+        QTRY_COMPARE(logged.size(), 1);
+
+        composition->throttle()->outputTick();
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->index(0, 0).data(259).toUInt(), coolant);
+        client->disconnect();
     }
 };
 

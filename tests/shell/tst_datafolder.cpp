@@ -2,6 +2,7 @@
 
 #include "appidentity.h"
 #include "datafolder.h"
+#include "logcategories.h"
 #include "logfile.h"
 #include "messagehandler.h"
 
@@ -108,6 +109,17 @@ private slots:
                                  path.toLocal8Bit() +
                                  "\"\n"
                                  "after opening\n"));
+    }
+
+    // Lines of a subsystem's category read as every other line.
+    void categoryLinesKeepTheirText()
+    {
+        QTemporaryDir dir;
+        QVERIFY(corvak::LogFile::open(QDir(dir.path())));
+        qCInfo(lcShell) << "a shell line";
+        qCWarning(lcRegistry, "a registry warning");
+        corvak::LogFile::close();
+        QVERIFY(readAll(QDir(dir.path()).filePath("app.log")).endsWith("a shell line\na registry warning\n"));
     }
 
     void rotation_data()

@@ -1,4 +1,5 @@
 #include "accesspresenter.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -54,7 +55,7 @@ void AccessPresenter::setBetaMode(bool enabled)
 
 void AccessPresenter::forceAccessLevel(AccessLevel::Level level)
 {
-    qInfo().noquote() << "Forcing access level to" << AccessLevel::toText(level);
+    qCInfo(lcShell).noquote() << "Forcing access level to" << AccessLevel::toText(level);
     setLevel(level);
 }
 
@@ -75,20 +76,20 @@ void AccessPresenter::changeAccessLevel(QString code)
     if (code.size() <= 4)
         return;
     if (code.left(4) != m_rules.dayPrefix(m_today())) {
-        qInfo() << "Access code incorrect";
+        qCInfo(lcShell) << "Access code incorrect";
         return;
     }
     const QString rest = code.mid(4);
     if (rest.contains(m_rules.oemWord)) {
-        qInfo() << "Access granted OEM";
+        qCInfo(lcShell) << "Access granted OEM";
         forceAccessLevel(AccessLevel::OEM);
     }
     if (rest.contains(m_rules.developerWord)) {
-        qInfo() << "Access granted Development";
+        qCInfo(lcShell) << "Access granted Development";
         forceAccessLevel(AccessLevel::Developer);
     }
     if (rest.contains(m_rules.dealerWord)) {
-        qInfo() << "Access granted Dealer";
+        qCInfo(lcShell) << "Access granted Dealer";
         forceAccessLevel(AccessLevel::Dealer);
     }
 }

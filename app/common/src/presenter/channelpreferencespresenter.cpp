@@ -1,4 +1,5 @@
 #include "channelpreferencespresenter.h"
+#include "logcategories.h"
 
 #include "channelmanager.h"
 #include "channelpreferenceslistmodel.h"
@@ -43,48 +44,48 @@ QStringList ChannelPreferencesPresenter::conversionsForUnitName(QString unit) co
 
 void ChannelPreferencesPresenter::overrideChannelUnit(uint channelId, QString newUnitName)
 {
-    qInfo() << "Unit change request" << channelId << newUnitName;
+    qCInfo(lcRegistry) << "Unit change request" << channelId << newUnitName;
     m_channelManager->overrideChannelUnits(baseIdOf(channelId), newUnitName);
 }
 
 void ChannelPreferencesPresenter::overrideUnit(QString oldUnitName, QString newUnitName)
 {
-    qInfo() << "Unit change request" << oldUnitName << newUnitName;
+    qCInfo(lcRegistry) << "Unit change request" << oldUnitName << newUnitName;
     m_channelManager->overrideUnitForAll(oldUnitName, newUnitName);
 }
 
 void ChannelPreferencesPresenter::overrideLowpassFilterHz(uint channelId, double hz)
 {
-    qInfo() << "Lowpass filter change request" << channelId << hz;
+    qCInfo(lcRegistry) << "Lowpass filter change request" << channelId << hz;
     m_channelManager->overrideLowpassFilterHz(baseIdOf(channelId), hz);
 }
 
 void ChannelPreferencesPresenter::clearLowpassFilterHz(uint channelId)
 {
-    qInfo() << "Lowpass filter clear request" << channelId;
+    qCInfo(lcRegistry) << "Lowpass filter clear request" << channelId;
     m_channelManager->clearLowpassFilterOverride(baseIdOf(channelId));
 }
 
 void ChannelPreferencesPresenter::resetAllFilters()
 {
-    qInfo() << "Reset all filters";
+    qCInfo(lcRegistry) << "Reset all filters";
     m_channelManager->resetAllLowpassFilters();
 }
 
 void ChannelPreferencesPresenter::overrideDecimalPlaces(uint channelId, int places)
 {
-    qInfo() << "Decimal places change request" << channelId << places;
+    qCInfo(lcRegistry) << "Decimal places change request" << channelId << places;
     m_channelManager->overrideDecimalPlaces(baseIdOf(channelId), places);
 }
 
 void ChannelPreferencesPresenter::resetDecimalPlaces(uint channelId)
 {
-    qInfo() << "Decimal places reset request" << channelId;
+    qCInfo(lcRegistry) << "Decimal places reset request" << channelId;
     m_channelManager->clearDecimalPlacesOverride(baseIdOf(channelId));
 }
 
 void ChannelPreferencesPresenter::setExportEnabled(uint channelId, bool enabled)
 {
-    qInfo() << "Export enabled change request" << channelId << enabled;
+    qCInfo(lcRegistry) << "Export enabled change request" << channelId << enabled;
     m_channelManager->setExportEnabled(channelId, enabled);
 }

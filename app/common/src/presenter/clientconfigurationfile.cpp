@@ -1,4 +1,5 @@
 #include "clientconfigurationfile.h"
+#include "logcategories.h"
 
 #include "configurationpresenter.h"
 #include "messages_velmoran.pb.h"
@@ -21,10 +22,10 @@ bool setAside(const QString &path)
 {
     const QString bad = freeBadName(path);
     if (QFile::rename(path, bad) || QFile::copy(path, bad)) {
-        qWarning() << "Client configuration file does not parse, kept as" << bad;
+        qCWarning(lcConfiguration) << "Client configuration file does not parse, kept as" << bad;
         return true;
     }
-    qWarning() << "Client configuration file does not parse and cannot be kept aside" << path;
+    qCWarning(lcConfiguration) << "Client configuration file does not parse and cannot be kept aside" << path;
     return false;
 }
 
@@ -41,7 +42,7 @@ std::shared_ptr<api::VelmoranClientConfig> mountClientConfigurationFile(Configur
     }
     presenter->setBinaryClientConfiguration(config);
     if (!writable) {
-        qWarning() << "Client configuration changes will not be saved";
+        qCWarning(lcConfiguration) << "Client configuration changes will not be saved";
         return config;
     }
     QObject::connect(presenter, &ConfigurationPresenter::configChanged, presenter,

@@ -1,4 +1,5 @@
 #include "configfieldlistmodel.h"
+#include "logcategories.h"
 
 #include "configroothandlers.h"
 #include "protobufreflection.h"
@@ -110,7 +111,7 @@ void ConfigFieldListModel::rootBeginInsertRows(QString path, int first, int last
 {
     if (path != m_path || !m_field || m_inserting || m_removing)
         return;
-    qInfo() << "ConfigFieldListModel::rootBeginInsertRows" << first << last;
+    qCInfo(lcConfiguration) << "ConfigFieldListModel::rootBeginInsertRows" << first << last;
     m_inserting = true;
     beginInsertRows(QModelIndex(), first, last);
 }
@@ -150,7 +151,7 @@ void ConfigFieldListModel::rootDataChanged(QString path)
     const int n = rowCount();
     if (!path.startsWith(m_path) || n <= 0)
         return;
-    qInfo() << "ConfigFieldListModel::rootDataChanged" << path;
+    qCInfo(lcConfiguration) << "ConfigFieldListModel::rootDataChanged" << path;
     static const QRegularExpression elementChange(QStringLiteral("\\[([\\-0-9]+)\\]\\.([a-zA-Z0-9.]+)"));
     QString rest = path;
     rest.remove(m_path);

@@ -1,4 +1,5 @@
 #include "configmapmodel.h"
+#include "logcategories.h"
 
 #include "configroothandlers.h"
 #include "protobufreflection.h"
@@ -94,7 +95,7 @@ void ConfigMapModel::findKey()
         return;
     }
     if (!m_field->is_repeated()) {
-        qInfo() << "ConfigMapModel must point at a repeated field";
+        qCInfo(lcConfiguration) << "ConfigMapModel must point at a repeated field";
         clearResolution();
         return;
     }
@@ -102,7 +103,7 @@ void ConfigMapModel::findKey()
                                           ? m_field->message_type()->FindFieldByName(m_keyField.toStdString())
                                           : nullptr;
     if (!keyField) {
-        qInfo() << "Failed to get key field descriptor, invalid key name?";
+        qCInfo(lcConfiguration) << "Failed to get key field descriptor, invalid key name?";
         clearResolution();
         return;
     }

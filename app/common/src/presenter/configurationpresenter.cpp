@@ -1,4 +1,5 @@
 #include "configurationpresenter.h"
+#include "logcategories.h"
 
 #include "configroot.h"
 #include "messages.pb.h"
@@ -44,7 +45,7 @@ PathTarget targetOf(ConfigRoot *root, const QString &path)
     auto [parentPath, last] = splitLastPathPiece(path);
     Message *parent = messageAtPath(root->mutableMessage(), parentPath);
     if (!parent)
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
     return {std::move(parentPath), std::move(last), parent};
 }
 
@@ -56,17 +57,17 @@ std::pair<const FieldDescriptor *, int> fieldOf(const PathTarget &target)
     if (!target.last.contains(QLatin1Char('['))) {
         const FieldDescriptor *field = findField(target.parent, target.last);
         if (!field)
-            qInfo() << "Invalid field" << target.last;
+            qCInfo(lcConfiguration) << "Invalid field" << target.last;
         return {field, -1};
     }
     const auto [name, index] = splitIndex(target.last);
     const FieldDescriptor *field = findField(target.parent, name);
     if (!field) {
-        qInfo() << "Invalid field" << target.last;
+        qCInfo(lcConfiguration) << "Invalid field" << target.last;
         return {nullptr, -1};
     }
     if (!field->is_repeated() || index < 0 || index >= fieldSize(target.parent, field)) {
-        qInfo() << "Invalid index" << target.last;
+        qCInfo(lcConfiguration) << "Invalid index" << target.last;
         return {nullptr, -1};
     }
     return {field, index};
@@ -296,7 +297,7 @@ bool ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::C
     if (!root)
         return false;
     if (!root->isValid()) {
-        qInfo() << (type == Volatile ? "No rt config" : "No config");
+        qCInfo(lcConfiguration) << (type == Volatile ? "No rt config" : "No config");
         return false;
     }
     if (!modifyImpl(root, tag, cmd, path, value, false))
@@ -339,7 +340,7 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
                                         ConfigurationCommand::Cmd cmd, const QString &path,
                                         const QVariant &value, bool replay)
 {
-    qInfo() << "ConfigurationPresenter::modifyImpl" << cmd << path << value;
+    qCInfo(lcConfiguration) << "ConfigurationPresenter::modifyImpl" << cmd << path << value;
     switch (cmd) {
     case ConfigurationCommand::Append:
         append(root, path, value);
@@ -403,7 +404,7 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
         break;
     case ConfigurationCommand::None:
     default:
-        qInfo() << "Invalid command" << int(cmd);
+        qCInfo(lcConfiguration) << "Invalid command" << int(cmd);
         return false;
     }
 
@@ -443,7 +444,7 @@ bool ConfigurationPresenter::edit(ConfigRoot *root, const QString &path, const Q
         return false;
     // A whole repeated field is never written at once.
     if (index < 0 && field->is_repeated()) {
-        qInfo() << "Invalid index" << target.last;
+        qCInfo(lcConfiguration) << "Invalid index" << target.last;
         return false;
     }
     const QVariant before = valueOf(target.parent, field, index);
@@ -463,7 +464,7 @@ QVariant ConfigurationPresenter::read(QString path, ConfigurationPresenter::Conf
     if (!root)
         return {};
     if (!root->isValid()) {
-        qInfo() << "No config";
+        qCInfo(lcConfiguration) << "No config";
         return {};
     }
     return readValue(root, path);
@@ -480,7 +481,7 @@ int ConfigurationPresenter::size(QString path, ConfigurationPresenter::ConfigTyp
     if (!root)
         return 0;
     if (!root->isValid()) {
-        qInfo() << "No config";
+        qCInfo(lcConfiguration) << "No config";
         return 0;
     }
     return sizeAt(root, path);
@@ -498,7 +499,7 @@ int ConfigurationPresenter::sizeAt(ConfigRoot *root, const QString &path)
         return 0;
     const FieldDescriptor *field = findField(parent, last);
     if (!field || !field->is_repeated()) {
-        qInfo() << "Invalid field or field not repeated" << last;
+        qCInfo(lcConfiguration) << "Invalid field or field not repeated" << last;
         return 0;
     }
     return fieldSize(parent, field);
@@ -510,7 +511,7 @@ std::string ConfigurationPresenter::getPartialConfigSerializedString(QString pat
         return {};
     Message *message = messageAtPath(m_root->mutableMessage(), path);
     if (!message) {
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
         return {};
     }
     std::string bytes;
@@ -525,7 +526,7 @@ Message *ConfigurationPresenter::messageAt(const QString &path)
         return nullptr;
     Message *message = messageAtPath(m_root->mutableMessage(), path);
     if (!message)
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
     return message;
 }
 
@@ -572,7 +573,7 @@ void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<google::prot
     refreshWatchedFields();
     functionConfigModified(copy);
     emit configChanged(copy);
-    qInfo() << "Set configuration took" << timer.elapsed() << "ms";
+    qCInfo(lcConfiguration) << "Set configuration took" << timer.elapsed() << "ms";
 }
 
 // The other roots than Function: they have no watched fields.
@@ -665,7 +666,7 @@ void ConfigurationPresenter::undoRedo(QQuickItem *context, Stacks &from, Stacks 
             target.append(entry);
             break;
         }
-        qInfo() << "Undo/Redo" << entry.cmd << entry.path << entry.value;
+        qCInfo(lcConfiguration) << "Undo/Redo" << entry.cmd << entry.path << entry.value;
         ConfigRoot *root = rootFor(entry.type);
         if (root && root->isValid()) {
             // The moved entry carries the value this replay replaces, so that
@@ -677,7 +678,7 @@ void ConfigurationPresenter::undoRedo(QQuickItem *context, Stacks &from, Stacks 
             if (replaced.isValid())
                 entry.value = replaced;
         } else if (root) {
-            qInfo() << (entry.type == Volatile ? "No rt config" : "No config");
+            qCInfo(lcConfiguration) << (entry.type == Volatile ? "No rt config" : "No config");
         }
         target.append(entry);
         if (!grouped)
@@ -705,7 +706,7 @@ void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
 void ConfigurationPresenter::markUndoGroup(QQuickItem *context, const char *what)
 {
     const QString tag = undoTagFor(context);
-    qInfo() << what << tag;
+    qCInfo(lcConfiguration) << what << tag;
     m_undoStacks[tag].append({QString(), QVariant(), ConfigurationCommand::None, Function, true});
 }
 
@@ -718,7 +719,7 @@ void ConfigurationPresenter::append(ConfigRoot *root, const QString &path, const
         return;
     const FieldDescriptor *field = findField(parent, last);
     if (!field || !field->is_repeated()) {
-        qInfo() << "Illegal append on non-repeated field : " << last;
+        qCInfo(lcConfiguration) << "Illegal append on non-repeated field : " << last;
         return;
     }
     const Reflection *r = parent->GetReflection();
@@ -745,7 +746,7 @@ void ConfigurationPresenter::append(ConfigRoot *root, const QString &path, const
         emit root->endInsertRows(path);
         break;
     default:
-        qInfo() << "Unsupported field type for append" << int(field->type());
+        qCInfo(lcConfiguration) << "Unsupported field type for append" << int(field->type());
         break;
     }
 }
@@ -760,7 +761,7 @@ void ConfigurationPresenter::remove(ConfigRoot *root, const QString &path)
     const auto [name, index] = splitIndex(last);
     const FieldDescriptor *field = findField(parent, name);
     if (!field || !field->is_repeated()) {
-        qInfo() << "Illegal remove on non-repeated field : " << last;
+        qCInfo(lcConfiguration) << "Illegal remove on non-repeated field : " << last;
         return;
     }
     const Reflection *r = parent->GetReflection();
@@ -789,7 +790,7 @@ void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const
     if (!field)
         return;
     if (!field->is_repeated()) {
-        qInfo() << "Invalid field" << last;
+        qCInfo(lcConfiguration) << "Invalid field" << last;
         return;
     }
     const Reflection *r = parent->GetReflection();
@@ -798,7 +799,7 @@ void ConfigurationPresenter::resize(ConfigRoot *root, const QString &path, const
         return;
     // The count may come from QML: a list beyond any configuration's size is refused.
     if (m > maxResizeElements) {
-        qInfo() << "Invalid size" << m;
+        qCInfo(lcConfiguration) << "Invalid size" << m;
         return;
     }
     if (m > n) {
@@ -822,13 +823,13 @@ void ConfigurationPresenter::duplicate(ConfigRoot *root, const QString &path, co
     const auto [name, index] = splitIndex(last);
     const FieldDescriptor *field = findField(parent, name);
     if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-        qInfo() << "Illegal duplicate on non-repeated field : " << last;
+        qCInfo(lcConfiguration) << "Illegal duplicate on non-repeated field : " << last;
         return;
     }
     const Reflection *r = parent->GetReflection();
     const int n = r->FieldSize(*parent, field);
     if (index < 0 || index >= n) {
-        qInfo() << "Invalid index" << last;
+        qCInfo(lcConfiguration) << "Invalid index" << last;
         return;
     }
     const QString listPath = path.left(path.lastIndexOf(QLatin1Char('[')));
@@ -871,7 +872,7 @@ void ConfigurationPresenter::move(ConfigRoot *root, const QString &path, const Q
 void ConfigurationPresenter::recursiveOverwrite(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString) {
-        qInfo() << "Invalid destination path type" << value;
+        qCInfo(lcConfiguration) << "Invalid destination path type" << value;
         return;
     }
     const QString destinationPath = value.toString();
@@ -940,7 +941,7 @@ void ConfigurationPresenter::tableResize(ConfigRoot *root, const QString &path, 
     const bool beyondOwnLimits = (table->maxcolumncount() != 0 && quint32(w) > table->maxcolumncount()) ||
                                  (table->maxrowcount() != 0 && quint32(h) > table->maxrowcount());
     if (beyondOwnLimits || qint64(w) * h > maxTableCells) {
-        qInfo() << "Invalid table size" << w << h;
+        qCInfo(lcConfiguration) << "Invalid table size" << w << h;
         return;
     }
     table->set_columncount(quint32(w));

@@ -1,4 +1,5 @@
 #include "configvariantlistmodel.h"
+#include "logcategories.h"
 
 #include "configroothandlers.h"
 #include "protobufreflection.h"
@@ -68,7 +69,8 @@ void ConfigVariantListModel::refresh()
         return;
     }
     if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-        qInfo() << "ConfigVariantListModel must point at a repeated field which is a message type";
+        qCInfo(lcConfiguration)
+            << "ConfigVariantListModel must point at a repeated field which is a message type";
         setValid(false);
         return;
     }

@@ -1,4 +1,6 @@
 #include "dataloggerpresenter.h"
+#include "logcategories.h"
+#include "propertysetter.h"
 
 #include "channelmanagercommon.h"
 #include "datalogger.h"
@@ -85,74 +87,46 @@ DataLoggerPresenter::~DataLoggerPresenter() = default;
 
 bool DataLoggerPresenter::set_followNewData(bool followNewData)
 {
-    if (m_followNewData == followNewData)
-        return false;
-    m_followNewData = followNewData;
-    emit followNewDataChanged(m_followNewData);
-    return true;
+    return assignProperty(this, m_followNewData, followNewData, &DataLoggerPresenter::followNewDataChanged);
 }
 
 bool DataLoggerPresenter::set_recordNewData(bool recordNewData)
 {
-    if (m_recordNewData == recordNewData)
-        return false;
-    m_recordNewData = recordNewData;
-    emit recordNewDataChanged(m_recordNewData);
-    return true;
+    return assignProperty(this, m_recordNewData, recordNewData, &DataLoggerPresenter::recordNewDataChanged);
 }
 
 bool DataLoggerPresenter::set_paused(bool paused)
 {
-    if (m_paused == paused)
-        return false;
-    m_paused = paused;
-    emit pausedChanged(m_paused);
-    return true;
+    return assignProperty(this, m_paused, paused, &DataLoggerPresenter::pausedChanged);
 }
 
 bool DataLoggerPresenter::set_defaultRealTimeWindowMs(double defaultRealTimeWindowMs)
 {
-    if (m_defaultRealTimeWindowMs == defaultRealTimeWindowMs)
-        return false;
-    m_defaultRealTimeWindowMs = defaultRealTimeWindowMs;
-    emit defaultRealTimeWindowMsChanged(m_defaultRealTimeWindowMs);
-    return true;
+    return assignProperty(this, m_defaultRealTimeWindowMs, defaultRealTimeWindowMs,
+                          &DataLoggerPresenter::defaultRealTimeWindowMsChanged);
 }
 
 bool DataLoggerPresenter::set_globalRenderDisable(bool globalRenderDisable)
 {
-    if (m_globalRenderDisable == globalRenderDisable)
-        return false;
-    m_globalRenderDisable = globalRenderDisable;
-    emit globalRenderDisableChanged(m_globalRenderDisable);
-    return true;
+    return assignProperty(this, m_globalRenderDisable, globalRenderDisable,
+                          &DataLoggerPresenter::globalRenderDisableChanged);
 }
 
 bool DataLoggerPresenter::set_resumeTimeMs(double resumeTimeMs)
 {
-    if (m_resumeTimeMs == resumeTimeMs)
-        return false;
-    m_resumeTimeMs = resumeTimeMs;
-    emit resumeTimeMsChanged(m_resumeTimeMs);
-    return true;
+    return assignProperty(this, m_resumeTimeMs, resumeTimeMs, &DataLoggerPresenter::resumeTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_loggedStartTimeMs(double loggedStartTimeMs)
 {
-    if (m_loggedStartTimeMs == loggedStartTimeMs)
-        return false;
-    m_loggedStartTimeMs = loggedStartTimeMs;
-    emit loggedStartTimeMsChanged(m_loggedStartTimeMs);
-    return true;
+    return assignProperty(this, m_loggedStartTimeMs, loggedStartTimeMs,
+                          &DataLoggerPresenter::loggedStartTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_loggedEndTimeMs(double loggedEndTimeMs)
 {
-    if (m_loggedEndTimeMs == loggedEndTimeMs)
-        return false;
-    m_loggedEndTimeMs = loggedEndTimeMs;
-    emit loggedEndTimeMsChanged(m_loggedEndTimeMs);
-    return true;
+    return assignProperty(this, m_loggedEndTimeMs, loggedEndTimeMs,
+                          &DataLoggerPresenter::loggedEndTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_lastOpenedLogName(const QString &lastOpenedLogName)
@@ -166,47 +140,32 @@ bool DataLoggerPresenter::set_lastOpenedLogName(const QString &lastOpenedLogName
 
 bool DataLoggerPresenter::set_windowStartTimeMs(double windowStartTimeMs)
 {
-    if (m_windowStartTimeMs == windowStartTimeMs)
-        return false;
-    m_windowStartTimeMs = windowStartTimeMs;
-    emit windowStartTimeMsChanged(m_windowStartTimeMs);
-    return true;
+    return assignProperty(this, m_windowStartTimeMs, windowStartTimeMs,
+                          &DataLoggerPresenter::windowStartTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_windowEndTimeMs(double windowEndTimeMs)
 {
-    if (m_windowEndTimeMs == windowEndTimeMs)
-        return false;
-    m_windowEndTimeMs = windowEndTimeMs;
-    emit windowEndTimeMsChanged(m_windowEndTimeMs);
-    return true;
+    return assignProperty(this, m_windowEndTimeMs, windowEndTimeMs,
+                          &DataLoggerPresenter::windowEndTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_windowTotalTimeMs(double windowTotalTimeMs)
 {
-    if (m_windowTotalTimeMs == windowTotalTimeMs)
-        return false;
-    m_windowTotalTimeMs = windowTotalTimeMs;
-    emit windowTotalTimeMsChanged(m_windowTotalTimeMs);
-    return true;
+    return assignProperty(this, m_windowTotalTimeMs, windowTotalTimeMs,
+                          &DataLoggerPresenter::windowTotalTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_loggedTotalTimeMs(double loggedTotalTimeMs)
 {
-    if (m_loggedTotalTimeMs == loggedTotalTimeMs)
-        return false;
-    m_loggedTotalTimeMs = loggedTotalTimeMs;
-    emit loggedTotalTimeMsChanged(m_loggedTotalTimeMs);
-    return true;
+    return assignProperty(this, m_loggedTotalTimeMs, loggedTotalTimeMs,
+                          &DataLoggerPresenter::loggedTotalTimeMsChanged);
 }
 
 bool DataLoggerPresenter::set_timePerDivisionMs(double timePerDivisionMs)
 {
-    if (m_timePerDivisionMs == timePerDivisionMs)
-        return false;
-    m_timePerDivisionMs = timePerDivisionMs;
-    emit timePerDivisionMsChanged(m_timePerDivisionMs);
-    return true;
+    return assignProperty(this, m_timePerDivisionMs, timePerDivisionMs,
+                          &DataLoggerPresenter::timePerDivisionMsChanged);
 }
 
 void DataLoggerPresenter::updateLoggedTotal()
@@ -433,7 +392,7 @@ void DataLoggerPresenter::zoom(double factor)
 
 void DataLoggerPresenter::clearDataLogger()
 {
-    qInfo("Clearing data log");
+    qCInfo(lcLogger, "Clearing data log");
     m_dataLogger->clear();
     emit updated(DataCleared);
 }

@@ -1,4 +1,5 @@
 #include "messagefile.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -26,7 +27,7 @@ bool writeMessageToFile(const QString &path, std::shared_ptr<google::protobuf::M
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qInfo() << "Failed to open file for writing" << path;
+        qCInfo(lcConfiguration) << "Failed to open file for writing" << path;
         return false;
     }
     std::string bytes;
@@ -36,11 +37,11 @@ bool writeMessageToFile(const QString &path, std::shared_ptr<google::protobuf::M
     }
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
         file.cancelWriting();
-        qInfo() << "Failed to write file" << path << file.errorString();
+        qCInfo(lcConfiguration) << "Failed to write file" << path << file.errorString();
         return false;
     }
     if (!file.commit()) {
-        qInfo() << "Failed to write file" << path << file.errorString();
+        qCInfo(lcConfiguration) << "Failed to write file" << path << file.errorString();
         return false;
     }
     return true;

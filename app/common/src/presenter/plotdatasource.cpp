@@ -1,4 +1,5 @@
 #include "plotdatasource.h"
+#include "propertysetter.h"
 
 PlotDataSource::PlotDataSource(QObject *parent) : QObject(parent) {}
 
@@ -11,11 +12,7 @@ std::optional<DataIndexColors> PlotDataSource::dataIndexColors(DataIndex)
 
 bool PlotDataSource::set_cursorTimeMs(double cursorTimeMs)
 {
-    if (m_cursorTimeMs == cursorTimeMs)
-        return false;
-    m_cursorTimeMs = cursorTimeMs;
-    emit cursorTimeMsChanged(m_cursorTimeMs);
-    return true;
+    return assignProperty(this, m_cursorTimeMs, cursorTimeMs, &PlotDataSource::cursorTimeMsChanged);
 }
 
 PlotDataSource::DataIndex firstNonZeroIndex(PlotDataSource &source)

@@ -1,4 +1,5 @@
 #include "protobuflistmodel.h"
+#include "logcategories.h"
 
 #include "protobufreflection.h"
 
@@ -20,10 +21,10 @@ void ProtobufListModel::setMessage(std::shared_ptr<google::protobuf::Message> me
     m_reflection = m_message ? m_message->GetReflection() : nullptr;
     m_field = m_message && fieldName ? m_message->GetDescriptor()->FindFieldByName(fieldName) : nullptr;
     if (!m_field) {
-        qWarning() << "Could not find repeated field:" << fieldName;
+        qCWarning(lcConfiguration) << "Could not find repeated field:" << fieldName;
     } else if (!m_field->is_repeated() || m_field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
         // Only a list of messages has rows with fields.
-        qWarning() << "Not a repeated message field:" << fieldName;
+        qCWarning(lcConfiguration) << "Not a repeated message field:" << fieldName;
         m_field = nullptr;
     }
     endResetModel();

@@ -1,4 +1,5 @@
 #include "protobufmapmodel.h"
+#include "logcategories.h"
 
 #include "protobufreflection.h"
 
@@ -49,7 +50,7 @@ void ProtobufMapModel::modifyProtobufObject(QString key, QVariant value)
         return;
     const FieldDescriptor *f = m_message->GetDescriptor()->FindFieldByName(key.toStdString());
     if (!f) {
-        qWarning() << "Could not find field: " << key;
+        qCWarning(lcConfiguration) << "Could not find field: " << key;
         return;
     }
     setFieldValue(m_message.get(), f, value);

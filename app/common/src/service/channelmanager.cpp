@@ -1,4 +1,5 @@
 #include "channelmanager.h"
+#include "logcategories.h"
 
 #include "channelproperties.h"
 #include "corvakenum.h"
@@ -111,7 +112,7 @@ bool writePreferences(const QString &statement, std::initializer_list<std::pair<
         query.bindValue(name, value);
     if (query.exec())
         return true;
-    qInfo() << query.lastError();
+    qCInfo(lcRegistry) << query.lastError();
     return false;
 }
 
@@ -138,7 +139,7 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
     static const QRegularExpression safePrefix(QStringLiteral("^[A-Za-z0-9_]*$"));
     m_tablePrefixValid = safePrefix.match(tablePrefix).hasMatch();
     if (!m_tablePrefixValid)
-        qWarning() << "Invalid channel table prefix, no channels will load:" << tablePrefix;
+        qCWarning(lcRegistry) << "Invalid channel table prefix, no channels will load:" << tablePrefix;
 
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     m_channelsDatabaseFilePath = dataFolder + QStringLiteral("/device/channels.db");
@@ -395,7 +396,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
 {
     setReady(false);
     if (!setupDatabase()) {
-        qInfo() << "Failed to setup database";
+        qCInfo(lcRegistry) << "Failed to setup database";
         emit userErrorMessage(setupFailedMessage);
         return;
     }
@@ -414,7 +415,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
 
 bool ChannelManager::setupDatabase()
 {
-    qInfo() << "Setting up database" << m_channelsDatabaseFilePath;
+    qCInfo(lcRegistry) << "Setting up database" << m_channelsDatabaseFilePath;
     closeDatabase();
     const QString defaultName = QLatin1String(QSqlDatabase::defaultConnection);
     QSqlDatabase::removeDatabase(defaultName);
@@ -422,45 +423,46 @@ bool ChannelManager::setupDatabase()
     // Opening a missing file would create an empty database that later starts would keep.
     const QFileInfo file(m_channelsDatabaseFilePath);
     if (!file.isFile() || file.size() == 0) {
-        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << "(missing or empty)";
+        qCInfo(lcRegistry) << "Failed to open database : " << m_channelsDatabaseFilePath
+                           << "(missing or empty)";
         return false;
     }
     // SQLite would take a "-journal" beside a file that is no database for its
     // own and delete it: files that are none are never opened.
     if (!isSqliteDatabaseFile(m_channelsDatabaseFilePath) ||
         !holdsNoForeignFile(m_preferencesDatabaseFilePath)) {
-        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << m_preferencesDatabaseFilePath
-                << "(not a database)";
+        qCInfo(lcRegistry) << "Failed to open database : " << m_channelsDatabaseFilePath
+                           << m_preferencesDatabaseFilePath << "(not a database)";
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), defaultName);
     s_connectionOwner = this;
     db.setDatabaseName(m_channelsDatabaseFilePath);
     if (!db.open()) {
-        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << db.lastError();
+        qCInfo(lcRegistry) << "Failed to open database : " << m_channelsDatabaseFilePath << db.lastError();
         return false;
     }
     QSqlQuery query(db);
     // The file comes from a device: its views and triggers must not call risky functions.
     if (!query.exec(QStringLiteral("PRAGMA trusted_schema=OFF")) ||
         !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        qInfo() << "Failed to open database : " << m_channelsDatabaseFilePath << query.lastError();
+        qCInfo(lcRegistry) << "Failed to open database : " << m_channelsDatabaseFilePath << query.lastError();
         db.close();
         return false;
     }
     query.finish();
     if (!query.prepare(QStringLiteral("ATTACH DATABASE :path AS prefs"))) {
-        qInfo() << "Prefs attach failed" << query.lastQuery() << query.lastError();
+        qCInfo(lcRegistry) << "Prefs attach failed" << query.lastQuery() << query.lastError();
         return false;
     }
     query.bindValue(QStringLiteral(":path"), m_preferencesDatabaseFilePath);
     if (!query.exec()) {
-        qInfo() << "Prefs attach failed" << query.lastQuery() << query.lastError();
+        qCInfo(lcRegistry) << "Prefs attach failed" << query.lastQuery() << query.lastError();
         return false;
     }
     for (const char *statement : preferenceTables) {
         if (!query.exec(QString::fromLatin1(statement))) {
-            qInfo() << "Prefs create table failed" << query.lastQuery() << query.lastError();
+            qCInfo(lcRegistry) << "Prefs create table failed" << query.lastQuery() << query.lastError();
             return false;
         }
     }
@@ -482,16 +484,16 @@ void ChannelManager::loadFixedEnums()
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
-        qInfo() << "Failed to check for enums table:" << query.lastError();
+        qCInfo(lcRegistry) << "Failed to check for enums table:" << query.lastError();
         return;
     }
     if (!query.next()) {
-        qInfo() << "Enums table does not exist in database";
+        qCInfo(lcRegistry) << "Enums table does not exist in database";
         return;
     }
-    qInfo() << "Enums table found, querying data...";
+    qCInfo(lcRegistry) << "Enums table found, querying data...";
     if (!query.exec(QStringLiteral("SELECT id, name, definition FROM enums"))) {
-        qInfo() << "Failed to load enums from database:" << query.lastError();
+        qCInfo(lcRegistry) << "Failed to load enums from database:" << query.lastError();
         return;
     }
     int count = 0;
@@ -500,7 +502,7 @@ void ChannelManager::loadFixedEnums()
         const QString name = query.value(1).toString().trimmed();
         const QString definition = query.value(2).toString().trimmed();
         if (id == 0 || definition.isEmpty()) {
-            qInfo() << "Skipping enum with ID" << id << "(empty definition)";
+            qCInfo(lcRegistry) << "Skipping enum with ID" << id << "(empty definition)";
             continue;
         }
         EnumValues values;
@@ -517,64 +519,83 @@ void ChannelManager::loadFixedEnums()
         m_fixedEnumNames.insert(key, name.isEmpty() ? QStringLiteral("Enum %1").arg(id) : name);
         ++count;
     }
-    qInfo() << "Loaded" << count << "fixed enums from database";
+    qCInfo(lcRegistry) << "Loaded" << count << "fixed enums from database";
     m_fixedEnums->setEnums(m_fixedEnumValues, m_fixedEnumNames, m_fixedEnumShortNames);
-    qInfo() << "Fixed enums model updated with" << m_fixedEnums->rowCount() << "items";
+    qCInfo(lcRegistry) << "Fixed enums model updated with" << m_fixedEnums->rowCount() << "items";
 }
 
 QList<ChannelInfo> ChannelManager::loadChannelsFromDatabase()
 {
     QElapsedTimer timer;
     timer.start();
-    qInfo() << "Loading new channels" << m_tablePrefix;
+    qCInfo(lcRegistry) << "Loading new channels" << m_tablePrefix;
     if (!m_tablePrefixValid) {
-        qInfo() << "Invalid channel table prefix" << m_tablePrefix;
+        qCInfo(lcRegistry) << "Invalid channel table prefix" << m_tablePrefix;
         return {};
     }
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
-        qInfo() << "Failed to get view data" << query.lastError();
+    const std::optional<bool> translated = hasTranslatedView(query);
+    if (!translated)
         return {};
+    qCInfo(lcRegistry) << "Channel database supports translations" << *translated;
+    const std::optional<OptionalColumns> columns = optionalColumns(query);
+    if (!columns)
+        return {};
+    if (!runChannelSelect(query, *translated, *columns))
+        return {};
+    QList<ChannelInfo> channels = readChannelRows(query, columns->neverStale);
+    qCInfo(lcRegistry) << "Loaded New Database in" << timer.elapsed() << "number of channels"
+                       << channels.size();
+    return channels;
+}
+
+std::optional<bool> ChannelManager::hasTranslatedView(QSqlQuery &query) const
+{
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
+        qCInfo(lcRegistry) << "Failed to get view data" << query.lastError();
+        return std::nullopt;
     }
     const QString translatedView = m_tablePrefix + QStringLiteral("base_tr");
-    bool translated = false;
     while (query.next()) {
-        if (query.value(0).toString() == translatedView) {
-            translated = true;
-            break;
-        }
+        if (query.value(0).toString() == translatedView)
+            return true;
     }
-    qInfo() << "Channel database supports translations" << translated;
+    return false;
+}
 
+std::optional<ChannelManager::OptionalColumns> ChannelManager::optionalColumns(QSqlQuery &query) const
+{
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(channelView()))) {
-        qInfo() << query.lastError();
-        return {};
+        qCInfo(lcRegistry) << query.lastError();
+        return std::nullopt;
     }
-    bool hasAccessLevel = false;
-    bool hasLowpass = false;
-    bool hasNeverStale = false;
+    OptionalColumns columns;
     const int nameColumn = query.record().indexOf(QStringLiteral("name"));
     while (query.next()) {
         const QString column = query.value(nameColumn).toString();
-        hasAccessLevel |= column == QLatin1String("access_level");
-        hasLowpass |= column == QLatin1String("lowpass_frequency_hz");
-        hasNeverStale |= column == QLatin1String("never_stale");
+        columns.accessLevel |= column == QLatin1String("access_level");
+        columns.lowpass |= column == QLatin1String("lowpass_frequency_hz");
+        columns.neverStale |= column == QLatin1String("never_stale");
     }
+    return columns;
+}
 
+QString ChannelManager::channelSelectStatement(bool translated, const OptionalColumns &columns) const
+{
     QString statement = QStringLiteral(
         "select %1.qualified_id, %1.name, %1.abbreviation, %1.units, %1.units_id, %1.dec_places, "
         "%1.interpolate, %1.lowpass_frequency_hz, %1.is_event, %1.is_string, %1.is_runtime, %1.display_min, "
         "%1.display_max, %1.warning_min, %1.warning_max, ");
-    if (hasNeverStale)
+    if (columns.neverStale)
         statement += QStringLiteral("%1.never_stale, ");
     statement += QStringLiteral("%1.category, %1.quantity, %1.variable_name, %1.enumeration_text, "
                                 "prefs.units_override.units_id override_units_id, "
                                 "prefs.decimal_places_override.dec_places_offset dec_places_offset, ");
-    statement += hasAccessLevel || translated ? QStringLiteral("%1.access_level")
-                                              : QStringLiteral("0 as access_level");
+    statement += columns.accessLevel || translated ? QStringLiteral("%1.access_level")
+                                                   : QStringLiteral("0 as access_level");
     statement += QStringLiteral(", ");
-    statement += hasLowpass || translated
+    statement += columns.lowpass || translated
                      ? QStringLiteral(
                            "prefs.lowpass_filter_override.lowpass_frequency_hz lowpass_frequency_override_hz")
                      : QStringLiteral("0 as lowpass_frequency_override_hz");
@@ -586,21 +607,31 @@ QList<ChannelInfo> ChannelManager::loadChannelsFromDatabase()
                                 "prefs.decimal_places_override.channel_base_id");
     if (translated)
         statement += QStringLiteral(" where %1.language_code = :language_code");
-    statement.replace(QStringLiteral("%1"), translated ? translatedView : channelView());
+    statement.replace(QStringLiteral("%1"),
+                      translated ? m_tablePrefix + QStringLiteral("base_tr") : channelView());
+    return statement;
+}
 
+bool ChannelManager::runChannelSelect(QSqlQuery &query, bool translated, const OptionalColumns &columns) const
+{
+    const QString statement = channelSelectStatement(translated, columns);
     if (!query.prepare(statement)) {
-        qInfo() << statement;
-        qInfo() << query.lastError();
-        return {};
+        qCInfo(lcRegistry) << statement;
+        qCInfo(lcRegistry) << query.lastError();
+        return false;
     }
     if (translated)
         query.bindValue(QStringLiteral(":language_code"), m_language);
     if (!query.exec()) {
-        qInfo() << query.lastQuery();
-        qInfo() << query.lastError();
-        return {};
+        qCInfo(lcRegistry) << query.lastQuery();
+        qCInfo(lcRegistry) << query.lastError();
+        return false;
     }
+    return true;
+}
 
+QList<ChannelInfo> ChannelManager::readChannelRows(QSqlQuery &query, bool hasNeverStale)
+{
     QList<ChannelInfo> channels;
     ChannelInfo placeholder;
     placeholder.name = QStringLiteral("NO CHANNEL");
@@ -651,7 +682,6 @@ QList<ChannelInfo> ChannelManager::loadChannelsFromDatabase()
         c.accessLevel = query.value(cAccess).toInt();
         channels.append(std::move(c));
     }
-    qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels" << channels.size();
     return channels;
 }
 
@@ -687,7 +717,7 @@ void ChannelManager::loadExportEnabled()
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT channel_id FROM prefs.export_enabled"))) {
-        qInfo() << "Failed to get exported channels" << query.lastError();
+        qCInfo(lcRegistry) << "Failed to get exported channels" << query.lastError();
         return;
     }
     QSet<uint32_t> exported;
@@ -752,18 +782,18 @@ bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
     // The path may come from QML: only a database (or a new or empty file) is
     // written over, and only a database's journals are ours to remove.
     if (!holdsNoForeignFile(path)) {
-        qInfo() << "Not replacing a file that is no database" << path;
+        qCInfo(lcRegistry) << "Not replacing a file that is no database" << path;
         return false;
     }
     const bool oldIsDatabase = isSqliteDatabaseFile(path);
     // Written beside the old file and renamed over it: a failed write keeps the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qInfo() << "Failed to replace database file" << path << file.errorString();
+        qCInfo(lcRegistry) << "Failed to replace database file" << path << file.errorString();
         return false;
     }
     if (file.write(data) != data.size() || !file.commit()) {
-        qInfo() << "Failed to replace database file" << path << file.errorString();
+        qCInfo(lcRegistry) << "Failed to replace database file" << path << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -777,9 +807,9 @@ bool ChannelManager::replaceFile(const QString &path, const QByteArray &data)
 
 void ChannelManager::loadFixedChannelsFromDatabaseData(QByteArray fileData)
 {
-    qInfo() << "Loading fixed channels from database";
+    qCInfo(lcRegistry) << "Loading fixed channels from database";
     if (!isSqliteDatabase(fileData)) {
-        qInfo() << "Not a channel database, the current one is kept" << fileData.size() << "bytes";
+        qCInfo(lcRegistry) << "Not a channel database, the current one is kept" << fileData.size() << "bytes";
         return;
     }
     setReady(false);
@@ -792,7 +822,8 @@ void ChannelManager::loadPreferencesFromDatabaseData(QByteArray fileData)
 {
     // Empty bytes start afresh; anything else must be a database, or the preferences would be lost.
     if (!fileData.isEmpty() && !isSqliteDatabase(fileData)) {
-        qInfo() << "Not a preferences database, the current one is kept" << fileData.size() << "bytes";
+        qCInfo(lcRegistry) << "Not a preferences database, the current one is kept" << fileData.size()
+                           << "bytes";
         return;
     }
     closeDatabase();
@@ -836,7 +867,7 @@ void ChannelManager::writePreferencesToFile(QUrl filepath)
     if (!file.open(QIODevice::WriteOnly))
         return;
     if (file.write(data) != data.size() || !file.commit())
-        qInfo() << "Failed to write preferences to" << filepath << file.errorString();
+        qCInfo(lcRegistry) << "Failed to write preferences to" << filepath << file.errorString();
 }
 
 void ChannelManager::setChannelsDatabaseFilePath(QString filePath)
@@ -885,7 +916,7 @@ void ChannelManager::sqlQuery(QString query)
                 setup.prepare(QStringLiteral("ATTACH DATABASE :path AS prefs"));
                 setup.bindValue(QStringLiteral(":path"), m_preferencesDatabaseFilePath);
                 if (!setup.exec())
-                    qInfo() << "Prefs attach failed" << setup.lastQuery() << setup.lastError();
+                    qCInfo(lcRegistry) << "Prefs attach failed" << setup.lastQuery() << setup.lastError();
             }
             handle = sqliteHandle(db);
         }
@@ -942,7 +973,7 @@ void ChannelManager::storeUnitsOverride(uint32_t baseId, const QString &unitName
 void ChannelManager::overrideChannelUnits(uint32_t baseId, const QString &unitName)
 {
     if (!defaultConnectionOpen()) {
-        qInfo() << "Channel database not open, unit override ignored" << baseId << unitName;
+        qCInfo(lcRegistry) << "Channel database not open, unit override ignored" << baseId << unitName;
         return;
     }
     // Showing a unit that the value cannot be converted to would relabel an unconverted value.
@@ -951,7 +982,7 @@ void ChannelManager::overrideChannelUnits(uint32_t baseId, const QString &unitNa
         if (CorvakId(c.id).baseId() != baseId)
             continue;
         if (unitId >= 0 && uint32_t(unitId) != c.baseUnitsId && !unitApplies(c, uint32_t(unitId))) {
-            qInfo() << "No conversion to unit, override refused" << baseId << unitName;
+            qCInfo(lcRegistry) << "No conversion to unit, override refused" << baseId << unitName;
             return;
         }
     }
@@ -967,7 +998,7 @@ void ChannelManager::overrideChannelUnits(uint32_t baseId, const QString &unitNa
             .replace(QStringLiteral("%1"), view));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     if (view.isEmpty() || !query.exec()) {
-        qInfo() << query.lastError();
+        qCInfo(lcRegistry) << query.lastError();
         return;
     }
     applyOverrides(
@@ -1095,7 +1126,7 @@ bool ChannelManager::selectFromChannelView(QSqlQuery &query, QString statement) 
     const QString view = channelView();
     query.setForwardOnly(true);
     if (view.isEmpty() || !query.exec(statement.replace(QStringLiteral("%1"), view))) {
-        qInfo() << query.lastError();
+        qCInfo(lcRegistry) << query.lastError();
         return false;
     }
     return true;
@@ -1124,7 +1155,7 @@ void ChannelManager::setExportEnabled(CorvakId::Raw id, bool enabled)
                       : QStringLiteral("DELETE FROM prefs.export_enabled WHERE channel_id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
-        qInfo() << "Failed to set export enabled for channel" << id << query.lastError();
+        qCInfo(lcRegistry) << "Failed to set export enabled for channel" << id << query.lastError();
         return;
     }
     loadExportEnabled();
@@ -1178,7 +1209,7 @@ QList<ChannelInfo> ChannelManager::channelsFromProtobuf(const api::Channels &cha
 void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> channels)
 {
     if (!channels) {
-        qInfo() << "User channels are null, ignored";
+        qCInfo(lcRegistry) << "User channels are null, ignored";
         return;
     }
     QList<ChannelInfo> infos = channelsFromProtobuf(*channels);
@@ -1186,7 +1217,7 @@ void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> 
     m_userChannelRows = rowsById(infos);
     m_userVariableNameRows = rowsByVariableName(infos);
     m_userChannelsAndEvents->replaceChannels(&m_userChannelInfos, std::move(infos));
-    qInfo() << "Loaded" << m_userChannelInfos.size() << "user channels.";
+    qCInfo(lcRegistry) << "Loaded" << m_userChannelInfos.size() << "user channels.";
     emit channelPropertiesChanged();
 }
 
@@ -1214,9 +1245,9 @@ void ChannelManager::setUserEnumsFromProtobuf(std::shared_ptr<api::UserEnums> us
                 m_userEnumShortNames.insert(key, shortNames);
             m_userEnumNames.insert(key, QString::fromStdString(e.name()));
         }
-        qInfo() << "Loaded" << m_userEnumValues.size() << "user enums from protobuf";
+        qCInfo(lcRegistry) << "Loaded" << m_userEnumValues.size() << "user enums from protobuf";
     } else {
-        qInfo() << "User enums is null";
+        qCInfo(lcRegistry) << "User enums is null";
     }
     m_userEnums->setEnums(m_userEnumValues, m_userEnumNames, m_userEnumShortNames);
 }
@@ -1225,10 +1256,10 @@ void ChannelManager::setEnumAssociations(std::shared_ptr<api::EnumAssociations> 
 {
     m_enumAssociations.clear();
     if (!associations) {
-        qInfo() << "No enum associations to load";
+        qCInfo(lcRegistry) << "No enum associations to load";
         return;
     }
     for (const api::EnumAssociation &a : associations->associations())
         m_enumAssociations.insert(a.channelid(), a.enumid());
-    qInfo() << "Loaded" << m_enumAssociations.size() << "channel-to-enum associations";
+    qCInfo(lcRegistry) << "Loaded" << m_enumAssociations.size() << "channel-to-enum associations";
 }

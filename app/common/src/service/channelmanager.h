@@ -163,7 +163,20 @@ private:
     void closeDebugQueryConnection();
     void loadUnitConversions();
     void loadFixedEnums();
+    // The database's channels, read in the steps below: the translated view,
+    // the optional columns, the select, the rows.
     QList<ChannelInfo> loadChannelsFromDatabase();
+    struct OptionalColumns
+    {
+        bool accessLevel = false;
+        bool lowpass = false;
+        bool neverStale = false;
+    };
+    std::optional<bool> hasTranslatedView(QSqlQuery &query) const;
+    std::optional<OptionalColumns> optionalColumns(QSqlQuery &query) const;
+    QString channelSelectStatement(bool translated, const OptionalColumns &columns) const;
+    bool runChannelSelect(QSqlQuery &query, bool translated, const OptionalColumns &columns) const;
+    static QList<ChannelInfo> readChannelRows(QSqlQuery &query, bool hasNeverStale);
     void applyUnitOverrides(QList<ChannelInfo> &channels) const;
     void loadExportEnabled();
     void storeUnitsOverride(uint32_t baseId, const QString &unitName);

@@ -1,4 +1,5 @@
 #include "channelproperty.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -20,7 +21,7 @@ void ChannelProperty::setTarget(const QQmlProperty &target)
     if (!registry)
         registry = s_registry;
     if (!registry)
-        qWarning() << "ChannelManager instance not found in QML context";
+        qCWarning(lcRegistry) << "ChannelManager instance not found in QML context";
     connectRegistry(registry);
     m_target = target;
     update();

@@ -1,4 +1,5 @@
 #include "datalogger.h"
+#include "logcategories.h"
 
 #include "channelmanager.h"
 #include "recordedlogreader.h"
@@ -147,7 +148,7 @@ void DataLogger::onRecordingSwitched(bool recordNewData)
     if (dropLoaded) {
         clear();
     } else {
-        qInfo("Recording");
+        qCInfo(lcLogger, "Recording");
         QWriteLocker locker(&m_lock);
         m_rebasePending = true;
         m_lastRowClockMs = m_clock->monotonicMs();
@@ -278,102 +279,138 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, LiveValueList values
         if (values.isEmpty() || !m_recordNewData)
             return;
         m_lastRowClockMs = m_clock->monotonicMs();
-
-        // A file may have brought more channels than recording allows.
-        if (m_channelAllocations.size() > m_channelLimit)
-            setChannelAllocations(m_channelAllocations.first(m_channelLimit));
-        QVarLengthArray<int, 64> columns;
-        columns.reserve(values.size());
-        for (const auto &[id, value] : std::as_const(values)) {
-            int column = columnOf(id);
-            if (column < 0) {
-                if (m_channelAllocations.size() < m_channelLimit) {
-                    column = int(m_channelAllocations.size());
-                    appendChannelAllocation(id);
-                } else if (!m_channelLimitLogged) {
-                    m_channelLimitLogged = true;
-                    qWarning() << "Data log holds its limit of" << m_channelLimit
-                               << "channels; not recording new channel" << id << "nor any other new one";
-                }
-            }
-            columns.append(column);
-        }
-
-        const size_t rows = m_timestamps.size();
-        const size_t channelCount = size_t(m_channelAllocations.size());
-        if (m_data.size() != channelCount || m_dataRaw.size() != channelCount) {
-            m_data.resize(channelCount, std::vector<float>(rows, 0.0f));
-            m_dataRaw.resize(channelCount, std::vector<float>(rows, 0.0f));
-        }
-
-        const int n = int(rows);
-        const bool first = m_length == 0;
+        const QVarLengthArray<int, 64> columns = allocateColumns(values);
+        fitColumnStorage();
         const TimestampMs previousNewest = m_timestamps[size_t(m_head)];
-        if (first) {
-            m_length = 1;
-        } else {
-            ++m_head;
-            if (m_length < n) {
-                ++m_length;
-                m_tail = 0;
-            } else {
-                if (m_head >= n)
-                    m_head = 0;
-                if (++m_tail >= n)
-                    m_tail = 0;
-                // The oldest row leaves, and with it its step to the next one.
-                if (m_timestamps[size_t(m_tail)] < m_timestamps[size_t(m_head)])
-                    --m_timeDescents;
-            }
-        }
-
-        // A time beyond the signed range is held at its end.
-        const qint64 t = monotonicTimestampMs > quint64(std::numeric_limits<qint64>::max())
-                             ? std::numeric_limits<qint64>::max()
-                             : qint64(monotonicTimestampMs);
-        if (m_rebasePending) {
-            m_rebasePending = false;
-            m_timeOffset = subMs(t, m_lastTimestamp);
-        }
-        const TimestampMs stored = subMs(t, m_timeOffset);
-        m_timestamps[size_t(m_head)] = stored;
-        m_lastTimestamp = stored;
-        if (!first && stored < previousNewest)
-            ++m_timeDescents;
+        const bool first = advanceRing();
+        const TimestampMs stored = storeTimestamp(monotonicTimestampMs, first, previousNewest);
         updateRecordedLimits(pending);
-
-        const size_t head = size_t(m_head);
-        for (size_t c = 0; c < channelCount; ++c) {
-            const auto held = m_lastValues.constFind(m_channelAllocations[qsizetype(c)]);
-            const float v = held != m_lastValues.constEnd() ? float(*held) : floatNaN;
-            m_data[c][head] = v;
-            m_dataRaw[c][head] = v;
-        }
-
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const int column = columns[i];
-            if (column < 0)
-                continue;
-            const CorvakId id = values[i].first;
-            const float x = toFloat(values[i].second);
-            if (std::isfinite(x)) {
-                const double y = m_filter.filter(id, qulonglong(stored), double(x), timeConstantOf(id));
-                updateRange(id, y, y);
-                m_data[size_t(column)][head] = float(y);
-                m_lastValues[id] = y;
-            } else {
-                m_data[size_t(column)][head] = floatNaN;
-            }
-            m_dataRaw[size_t(column)][head] = x;
-        }
-
-        if (++m_rangeRefreshIndex >= int(channelCount))
-            m_rangeRefreshIndex = 0;
-        if (channelCount > 0)
-            refreshRange(m_rangeRefreshIndex);
+        holdLastValues();
+        storeValues(values, columns, stored);
+        refreshNextRange();
     }
     emitPending(pending);
     QMetaObject::invokeMethod(this, &DataLogger::newValuesLogged, Qt::QueuedConnection);
+}
+
+QVarLengthArray<int, 64> DataLogger::allocateColumns(const LiveValueList &values)
+{
+    // A file may have brought more channels than recording allows.
+    if (m_channelAllocations.size() > m_channelLimit)
+        setChannelAllocations(m_channelAllocations.first(m_channelLimit));
+    QVarLengthArray<int, 64> columns;
+    columns.reserve(values.size());
+    for (const auto &[id, value] : values) {
+        int column = columnOf(id);
+        if (column < 0) {
+            if (m_channelAllocations.size() < m_channelLimit) {
+                column = int(m_channelAllocations.size());
+                appendChannelAllocation(id);
+            } else if (!m_channelLimitLogged) {
+                m_channelLimitLogged = true;
+                qCWarning(lcLogger) << "Data log holds its limit of" << m_channelLimit
+                                    << "channels; not recording new channel" << id << "nor any other new one";
+            }
+        }
+        columns.append(column);
+    }
+    return columns;
+}
+
+void DataLogger::fitColumnStorage()
+{
+    const size_t rows = m_timestamps.size();
+    const size_t channelCount = size_t(m_channelAllocations.size());
+    if (m_data.size() != channelCount || m_dataRaw.size() != channelCount) {
+        m_data.resize(channelCount, std::vector<float>(rows, 0.0f));
+        m_dataRaw.resize(channelCount, std::vector<float>(rows, 0.0f));
+    }
+}
+
+bool DataLogger::advanceRing()
+{
+    const int n = int(m_timestamps.size());
+    if (m_length == 0) {
+        m_length = 1;
+        return true;
+    }
+    ++m_head;
+    if (m_length < n) {
+        ++m_length;
+        m_tail = 0;
+        return false;
+    }
+    if (m_head >= n)
+        m_head = 0;
+    if (++m_tail >= n)
+        m_tail = 0;
+    // The oldest row leaves, and with it its step to the next one.
+    if (m_timestamps[size_t(m_tail)] < m_timestamps[size_t(m_head)])
+        --m_timeDescents;
+    return false;
+}
+
+TimestampMs DataLogger::storeTimestamp(qulonglong monotonicTimestampMs, bool first,
+                                       TimestampMs previousNewest)
+{
+    // A time beyond the signed range is held at its end.
+    const qint64 t = monotonicTimestampMs > quint64(std::numeric_limits<qint64>::max())
+                         ? std::numeric_limits<qint64>::max()
+                         : qint64(monotonicTimestampMs);
+    if (m_rebasePending) {
+        m_rebasePending = false;
+        m_timeOffset = subMs(t, m_lastTimestamp);
+    }
+    const TimestampMs stored = subMs(t, m_timeOffset);
+    m_timestamps[size_t(m_head)] = stored;
+    m_lastTimestamp = stored;
+    if (!first && stored < previousNewest)
+        ++m_timeDescents;
+    return stored;
+}
+
+void DataLogger::holdLastValues()
+{
+    // Every channel first holds its last value; the batch's own values follow.
+    const size_t head = size_t(m_head);
+    for (size_t c = 0; c < m_data.size(); ++c) {
+        const auto held = m_lastValues.constFind(m_channelAllocations[qsizetype(c)]);
+        const float v = held != m_lastValues.constEnd() ? float(*held) : floatNaN;
+        m_data[c][head] = v;
+        m_dataRaw[c][head] = v;
+    }
+}
+
+void DataLogger::storeValues(const LiveValueList &values, const QVarLengthArray<int, 64> &columns,
+                             TimestampMs stored)
+{
+    const size_t head = size_t(m_head);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const int column = columns[i];
+        if (column < 0)
+            continue;
+        const CorvakId id = values[i].first;
+        const float x = toFloat(values[i].second);
+        if (std::isfinite(x)) {
+            const double y = m_filter.filter(id, qulonglong(stored), double(x), timeConstantOf(id));
+            updateRange(id, y, y);
+            m_data[size_t(column)][head] = float(y);
+            m_lastValues[id] = y;
+        } else {
+            m_data[size_t(column)][head] = floatNaN;
+        }
+        m_dataRaw[size_t(column)][head] = x;
+    }
+}
+
+void DataLogger::refreshNextRange()
+{
+    // One channel's range per row, in turn.
+    const int channelCount = int(m_channelAllocations.size());
+    if (++m_rangeRefreshIndex >= channelCount)
+        m_rangeRefreshIndex = 0;
+    if (channelCount > 0)
+        refreshRange(m_rangeRefreshIndex);
 }
 
 void DataLogger::updateRange(CorvakId id, double lo, double hi)
@@ -574,7 +611,7 @@ void DataLogger::valuesAtTime(TimestampMs time)
 
 void DataLogger::reportFileError(const QString &message)
 {
-    qInfo().noquote() << message;
+    qCInfo(lcLogger).noquote() << message;
     emit fileError(message);
 }
 
@@ -709,7 +746,7 @@ void DataLogger::reloadLogIfOpen()
 
 void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
 {
-    qInfo("Loading log22 file");
+    qCInfo(lcLogger, "Loading log22 file");
     set_recordNewData(false);
     clear();
     setLastOpenedLogPath(log22PathName);

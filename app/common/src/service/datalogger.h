@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QReadWriteLock>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <optional>
@@ -104,6 +105,18 @@ private:
     void emitPending(const PendingSignals &pending);
     // Under the write lock: publish the ring's oldest and newest times.
     void updateRecordedLimits(PendingSignals &pending);
+    // The steps of logValues, under the write lock: a column per value (-1
+    // beyond the channel limit), storage for every column, one row further in
+    // the ring (true for the first row), the row's time, the held values, the
+    // batch's values, one channel's range.
+    QVarLengthArray<int, 64> allocateColumns(const LiveValueList &values);
+    void fitColumnStorage();
+    bool advanceRing();
+    TimestampMs storeTimestamp(qulonglong monotonicTimestampMs, bool first, TimestampMs previousNewest);
+    void holdLastValues();
+    void storeValues(const LiveValueList &values, const QVarLengthArray<int, 64> &columns,
+                     TimestampMs stored);
+    void refreshNextRange();
     int rowAt(int position) const;
     // With rising times: the first position below count whose time is at or after time.
     int firstPositionAtOrAfter(TimestampMs time, int count) const;

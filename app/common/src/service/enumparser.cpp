@@ -1,4 +1,5 @@
 #include "enumparser.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -45,7 +46,8 @@ QList<Entry> parse(const QString &text)
         return parseJson(text);
     if (isList(text))
         return parseList(text);
-    qWarning().noquote() << "EnumParser: Unable to detect format for enum text:" << ('"' + text + '"');
+    qCWarning(lcRegistry).noquote() << "EnumParser: Unable to detect format for enum text:"
+                                    << ('"' + text + '"');
     return {};
 }
 
@@ -80,7 +82,7 @@ QList<Entry> parseJson(const QString &text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isArray()) {
-        qWarning() << "EnumParser: JSON enum is not an array";
+        qCWarning(lcRegistry) << "EnumParser: JSON enum is not an array";
         return {};
     }
     QList<Entry> entries;

@@ -1,4 +1,5 @@
 #include "log22log.h"
+#include "logcategories.h"
 
 #include <QLoggingCategory>
 #include <QtGlobal>
@@ -42,8 +43,9 @@ void Log::ensureDecompressed()
     const uint64_t blockSize = m_fileBytes.size() > headerSize ? m_fileBytes.size() - headerSize : 0;
     if (announced > uint64_t(INT_MAX) || blockSize > uint64_t(INT_MAX) ||
         announced > blockSize * maxExpansion + expansionSlack) {
-        qInfo("log22: decompression failure (payload size %u cannot come from a block of %llu bytes)",
-              announced, static_cast<unsigned long long>(blockSize));
+        qCInfo(lcLogger,
+               "log22: decompression failure (payload size %u cannot come from a block of %llu bytes)",
+               announced, static_cast<unsigned long long>(blockSize));
         return;
     }
     m_payload.resize(announced);
@@ -51,7 +53,7 @@ void Log::ensureDecompressed()
         LZ4_decompress_safe(reinterpret_cast<const char *>(m_fileBytes.data()) + headerSize,
                             reinterpret_cast<char *>(m_payload.data()), int(blockSize), int(announced));
     if (produced < 0 || uint32_t(produced) != announced) {
-        qInfo("log22: decompression failure");
+        qCInfo(lcLogger, "log22: decompression failure");
         m_payload.clear();
         m_payload.shrink_to_fit();
         return;

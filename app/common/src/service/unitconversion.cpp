@@ -1,4 +1,5 @@
 #include "unitconversion.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QSqlDatabase>
@@ -21,7 +22,7 @@ bool UnitConversion::loadUnits(const QSqlDatabase &db)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("select id, symbol from units")) || !query.exec()) {
-        qInfo() << query.lastError();
+        qCInfo(lcRegistry) << query.lastError();
         return false;
     }
     QHash<int, QString> units;
@@ -40,7 +41,7 @@ bool UnitConversion::loadConversions(const QSqlDatabase &db)
     if (!query.prepare(QStringLiteral("select from_unit, to_unit, offset_pre_multiply, multiplier, "
                                       "offset_post_multiply, precision_adjust from unit_conversions_all")) ||
         !query.exec()) {
-        qInfo() << query.lastError();
+        qCInfo(lcRegistry) << query.lastError();
         return false;
     }
     const QSqlRecord record = query.record();
@@ -107,17 +108,17 @@ int UnitConversion::unitIdForSymbol(const QString &symbol) const
 
 void UnitConversion::dump() const
 {
-    qInfo() << "Unit Conversion Info";
-    qInfo() << "\nAll Units";
+    qCInfo(lcRegistry) << "Unit Conversion Info";
+    qCInfo(lcRegistry) << "\nAll Units";
     for (auto it = m_units.cbegin(); it != m_units.cend(); ++it)
-        qInfo() << it.key() << it.value();
-    qInfo() << "\nAll Available Conversion";
+        qCInfo(lcRegistry) << it.key() << it.value();
+    qCInfo(lcRegistry) << "\nAll Available Conversion";
     for (auto it = m_conversions.cbegin(); it != m_conversions.cend(); ++it)
-        qInfo() << it.key() << it.value();
-    qInfo() << "\nConversion Factors";
+        qCInfo(lcRegistry) << it.key() << it.value();
+    qCInfo(lcRegistry) << "\nConversion Factors";
     for (auto it = m_conversionFactors.cbegin(); it != m_conversionFactors.cend(); ++it) {
         const UnitConversionFactor &f = it.value();
-        qInfo() << it.key().first << it.key().second << f.offset_pre_multiply << f.multiplier
-                << f.offset_post_multiply << f.precision_adjust;
+        qCInfo(lcRegistry) << it.key().first << it.key().second << f.offset_pre_multiply << f.multiplier
+                           << f.offset_post_multiply << f.precision_adjust;
     }
 }

@@ -1,0 +1,7 @@
+#include "logcategories.h"
+
+Q_LOGGING_CATEGORY(lcRegistry, "velmoran.registry")
+Q_LOGGING_CATEGORY(lcConfiguration, "velmoran.configuration")
+Q_LOGGING_CATEGORY(lcTelemetry, "velmoran.telemetry")
+Q_LOGGING_CATEGORY(lcLogger, "velmoran.logger")
+Q_LOGGING_CATEGORY(lcShell, "velmoran.shell")

@@ -1,0 +1,45 @@
+#include "windowlist.h"
+
+#include "cvquickview.h"
+#include "mainwindowfactory.h"
+
+namespace corvak {
+
+WindowList::WindowList(const SharedObjects &shared) : m_shared(shared) {}
+
+WindowList::~WindowList()
+{
+    clear();
+}
+
+void WindowList::updateWindowCount(int count)
+{
+    if (count < minimumCount || count > maximumCount)
+        return;
+    while (size() < count) {
+        const int index = size();
+        m_windows.push_back(createMainWindow(m_shared, QStringLiteral("window%1").arg(index), index));
+    }
+    while (size() > count) {
+        // Later, not now: the request may come from this window's own QML.
+        m_windows.back().release()->deleteLater();
+        m_windows.pop_back();
+    }
+}
+
+void WindowList::clear()
+{
+    for (auto &window : m_windows)
+        window.reset();
+    m_windows.clear();
+}
+
+QList<CvQuickView *> WindowList::windows() const
+{
+    QList<CvQuickView *> list;
+    for (const auto &window : m_windows)
+        list.append(window.get());
+    return list;
+}
+
+} // namespace corvak

@@ -1,0 +1,422 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Corvak 1.0
+import Corvak.UIComponents
+
+// The window's menu bar: services, logger and its files, language, window
+// count, this window's page type and the track map's files.
+CvMenuBar {
+    id: menuBar
+
+    // From the root file: the chat window (null until loaded) and this
+    // window's page type, which the root file also stores.
+    property var chatOverlay: null
+    property string windowType
+    signal windowTypeChosen(string type)
+
+    readonly property bool telemetryConnected: telemetryClient.connected
+    readonly property bool voiceConnected: voiceClient ? voiceClient.connected : false
+    readonly property bool chatConnected: textClient ? textClient.connected : false
+    readonly property bool loggerPaused: dataLoggerPresenter.paused
+
+    readonly property var languages: [
+        { label: "English", code: "en" },
+        { label: "日本語 (Japanese)", code: "ja" },
+        { label: "Español (Spanish)", code: "es" },
+        { label: "中文 (Mandarin)", code: "zh" },
+        { label: "Français (French)", code: "fr" },
+        { label: "Deutsch (German)", code: "de" },
+        { label: "(Português) Portuguese", code: "pt" },
+        { label: "Italiano (Italian)", code: "it" },
+        { label: "Russian (Русский)", code: "ru" },
+        { label: "Korean (한국어)", code: "ko" }
+    ]
+    readonly property var pageTypes: [
+        { label: qsTr("Grid"), type: "grid" },
+        { label: qsTr("Plots"), type: "plots" },
+        { label: qsTr("Track"), type: "track" },
+        { label: qsTr("Track + Grid"), type: "track+grid" },
+        { label: qsTr("Plot + Grid"), type: "plot+grid" },
+        { label: qsTr("Plot + Plot"), type: "plot+plot" }
+    ]
+
+    function showChat() {
+        if (chatOverlay)
+            chatOverlay.showChat = true
+    }
+
+    CvMenu {
+        id: fileMenu
+        objectName: "fileMenu"
+        title: qsTr("File")
+
+        Action {
+            text: qsTr("Connect")
+            icon.name: FontIcons.contactless
+            enabled: !menuBar.telemetryConnected
+            onTriggered: telemetryClient.loginAndConnect()
+        }
+        Action {
+            text: qsTr("Disconnect")
+            icon.name: FontIcons.contactless_off
+            enabled: menuBar.telemetryConnected
+            onTriggered: telemetryClient.disconnect()
+        }
+        CvMenuSeparator {}
+        Action {
+            text: qsTr("Connect Voice")
+            icon.name: FontIcons.mic
+            enabled: voiceClient !== null && !menuBar.voiceConnected
+            onTriggered: voiceClient.connectToServer()
+        }
+        Action {
+            text: qsTr("Disconnect Voice")
+            icon.name: FontIcons.mic_off
+            enabled: menuBar.voiceConnected
+            onTriggered: voiceClient.disconnectFromServer()
+        }
+        CvMenuSeparator {}
+        Action {
+            text: qsTr("Connect Text Chat")
+            icon.name: FontIcons.chat
+            enabled: textClient !== null && !menuBar.chatConnected
+            onTriggered: textClient.connectToServer()
+        }
+        Action {
+            text: qsTr("Disconnect Text Chat")
+            icon.name: FontIcons.comments_disabled
+            enabled: menuBar.chatConnected
+            onTriggered: textClient.disconnectFromServer()
+        }
+        CvMenuSeparator {}
+        Action {
+            text: qsTr("Connection Settings")
+            icon.name: FontIcons.settings
+            onTriggered: connectionSettingsPopup.open()
+        }
+        Action {
+            text: qsTr("Voice Settings")
+            icon.name: FontIcons.mic
+            onTriggered: voiceSettingsPopup.open()
+        }
+        Action {
+            text: qsTr("Text Chat Settings")
+            icon.name: FontIcons.chat
+            onTriggered: textSettingsPopup.open()
+        }
+        CvMenuSeparator {}
+        CvMenu {
+            id: languageMenu
+            objectName: "languageMenu"
+            title: qsTr("Language")
+
+            Instantiator {
+                model: menuBar.languages
+                delegate: CvMenuItem {
+                    required property var modelData
+                    objectName: "language_" + modelData.code
+                    text: modelData.label
+                    checkable: true
+                    checked: settingsPresenter.locale.indexOf(modelData.code) >= 0
+                    onTriggered: {
+                        settingsPresenter.locale = modelData.code
+                        checked = Qt.binding(() => settingsPresenter.locale.indexOf(modelData.code) >= 0)
+                    }
+                }
+                onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => languageMenu.removeItem(object)
+            }
+        }
+        CvMenuSeparator {}
+        Action {
+            text: qsTr("Exit")
+            icon.name: FontIcons.close
+            onTriggered: Qt.quit()
+        }
+    }
+
+    CvMenu {
+        id: loggerMenu
+        objectName: "loggerMenu"
+        title: qsTr("Logger")
+
+        Action {
+            objectName: "pauseAction"
+            text: menuBar.loggerPaused ? qsTr("Resume Logging") : qsTr("Pause Logging")
+            icon.name: menuBar.loggerPaused ? FontIcons.resume : FontIcons.pause
+            onTriggered: dataLoggerPresenter.paused = !dataLoggerPresenter.paused
+        }
+        CvMenuSeparator {}
+        Action {
+            text: qsTr("Set Default Window (ms): ") + dataLoggerPresenter.defaultRealTimeWindowMs.toFixed(0)
+            enabled: menuBar.loggerPaused
+            onTriggered: defaultWindowPopup.open()
+        }
+        Action {
+            text: qsTr("Clear Logged Data")
+            icon.name: FontIcons.delete_outline
+            enabled: menuBar.loggerPaused
+            onTriggered: dataLoggerPresenter.clearDataLogger()
+        }
+        CvMenuSeparator {}
+        Action {
+            text: qsTr("Save Log to File")
+            icon.name: FontIcons.save
+            enabled: menuBar.loggerPaused
+            onTriggered: saveDialog.open()
+        }
+        Action {
+            text: qsTr("Save Visible Window to File")
+            icon.name: FontIcons.book_ribbon
+            enabled: menuBar.loggerPaused
+            onTriggered: saveVisibleDialog.open()
+        }
+        Action {
+            text: qsTr("Load Log from File")
+            icon.name: FontIcons.folder_open
+            enabled: menuBar.loggerPaused
+            onTriggered: loadDialog.open()
+        }
+    }
+
+    CvMenu {
+        id: viewMenu
+        objectName: "viewMenu"
+        title: qsTr("View")
+
+        Action {
+            text: qsTr("Show Chat Console")
+            icon.name: FontIcons.chat_add_on
+            onTriggered: menuBar.showChat()
+        }
+        CvMenuSeparator {}
+        CvMenu {
+            id: windowCountMenu
+            objectName: "windowCountMenu"
+            title: qsTr("Window Count")
+
+            Instantiator {
+                model: 4
+                delegate: CvMenuItem {
+                    required property int index
+                    readonly property int count: index + 1
+                    objectName: "windowCount_" + count
+                    text: String(count)
+                    checkable: true
+                    checked: settingsPresenter.windowCount === count
+                    onTriggered: {
+                        settingsPresenter.windowCount = count
+                        checked = Qt.binding(() => settingsPresenter.windowCount === count)
+                    }
+                }
+                onObjectAdded: (index, object) => windowCountMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => windowCountMenu.removeItem(object)
+            }
+        }
+        CvMenu {
+            id: typeMenu
+            objectName: "typeMenu"
+            title: qsTr("Type")
+
+            Instantiator {
+                model: menuBar.pageTypes
+                delegate: CvMenuItem {
+                    required property var modelData
+                    objectName: "type_" + modelData.type
+                    text: modelData.label
+                    checkable: true
+                    checked: menuBar.windowType === modelData.type
+                    onTriggered: {
+                        menuBar.windowTypeChosen(modelData.type)
+                        checked = Qt.binding(() => menuBar.windowType === modelData.type)
+                    }
+                }
+                onObjectAdded: (index, object) => typeMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => typeMenu.removeItem(object)
+            }
+        }
+        Action {
+            text: qsTr("Set Track File")
+            icon.name: FontIcons.laps
+            onTriggered: trackDialog.open()
+        }
+        Action {
+            text: qsTr("Set GPX File")
+            icon.name: FontIcons.route
+            onTriggered: gpxDialog.open()
+        }
+        Action {
+            text: qsTr("Connect Waypoints")
+            icon.name: FontIcons.route
+            checkable: true
+            checked: settingsPresenter.connectGpxWaypoints
+            onTriggered: {
+                settingsPresenter.connectGpxWaypoints = checked
+                checked = Qt.binding(() => settingsPresenter.connectGpxWaypoints)
+            }
+        }
+    }
+
+    // Log files: the three dialogs share one folder, kept under "logpath".
+    readonly property var logNameFilters: ["Data Log File (*.dlf)", "*.*"]
+    function storedLogFolder() {
+        const folder = settingsPresenter.read("logpath")
+        return folder ? folder : ""
+    }
+    function rememberLogFolder(folder) {
+        if (String(folder) !== "")
+            settingsPresenter.write("logpath", String(folder))
+    }
+
+    FileDialog {
+        id: saveDialog
+        title: qsTr("Save log to file")
+        fileMode: FileDialog.SaveFile
+        nameFilters: menuBar.logNameFilters
+        Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
+        onCurrentFolderChanged: {
+            menuBar.rememberLogFolder(currentFolder)
+            loadDialog.currentFolder = currentFolder
+        }
+        onAccepted: dataLoggerPresenter.saveToFile(selectedFile)
+    }
+    FileDialog {
+        id: saveVisibleDialog
+        title: qsTr("Save visible window to file")
+        fileMode: FileDialog.SaveFile
+        nameFilters: menuBar.logNameFilters
+        Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
+        onCurrentFolderChanged: {
+            menuBar.rememberLogFolder(currentFolder)
+            loadDialog.currentFolder = currentFolder
+        }
+        onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(selectedFile)
+    }
+    FileDialog {
+        id: loadDialog
+        title: qsTr("Load log from file")
+        fileMode: FileDialog.OpenFile
+        nameFilters: menuBar.logNameFilters
+        selectedNameFilter.index: 0
+        Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
+        onCurrentFolderChanged: menuBar.rememberLogFolder(currentFolder)
+        onAccepted: dataLoggerPresenter.loadFromFile(selectedFile)
+    }
+
+    // Track map files: a GeoJSON track or a GPX file, never both.
+    FileDialog {
+        id: trackDialog
+        title: qsTr("Choose a track map GeoJSON file")
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["GeoJSON files (*.geojson)", qsTr("All files (*)")]
+        selectedNameFilter.index: 0
+        currentFolder: {
+            const path = String(settingsPresenter.trackMapGeoJsonFilePath)
+            return path ? path.substring(0, path.lastIndexOf("/")) : ""
+        }
+        onAccepted: {
+            console.log("Track file selected:", selectedFile)
+            settingsPresenter.gpxFilePath = ""
+            settingsPresenter.trackMapGeoJsonFilePath = String(selectedFile)
+            console.log("Set trackMapGeoJsonFilePath to:", settingsPresenter.trackMapGeoJsonFilePath)
+        }
+    }
+    FileDialog {
+        id: gpxDialog
+        title: qsTr("Choose a GPX file")
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["GPX files (*.gpx)", qsTr("All files (*)")]
+        selectedNameFilter.index: 0
+        onAccepted: {
+            console.log("GPX file selected:", selectedFile)
+            settingsPresenter.trackMapGeoJsonFilePath = ""
+            settingsPresenter.gpxFilePath = String(selectedFile)
+            console.log("Set gpxFilePath to:", settingsPresenter.gpxFilePath)
+        }
+    }
+
+    // Settings pop-ups: modal, closed by Escape or their close button only.
+    SettingsPopup {
+        id: connectionSettingsPopup
+        objectName: "connectionSettingsPopup"
+        width: 600
+        height: 250
+        viewUrl: "qrc:/qml/views/SettingsView.qml"
+    }
+    SettingsPopup {
+        id: voiceSettingsPopup
+        width: 600
+        height: 520
+        viewUrl: "qrc:/qml/views/VoiceSettingsView.qml"
+    }
+    SettingsPopup {
+        id: textSettingsPopup
+        width: 600
+        height: 650
+        viewUrl: "qrc:/qml/views/TextSettingsView.qml"
+    }
+
+    component SettingsPopup: CvPopup {
+        property url viewUrl
+        closePolicy: Popup.CloseOnEscape
+        deferredContentItem: Component {
+            Loader { source: viewUrl }
+        }
+    }
+
+    // The default window length; closes also on a press outside it.
+    CvPopup {
+        id: defaultWindowPopup
+        objectName: "defaultWindowPopup"
+        width: 400
+        height: 150
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        deferredContentItem: Component {
+            ColumnLayout {
+                objectName: "defaultWindowContent"
+
+                function accept() {
+                    const value = parseFloat(durationInput.text)
+                    // A text that is no positive number would leave the plots no window.
+                    if (!isFinite(value) || value <= 0)
+                        return
+                    dataLoggerPresenter.defaultRealTimeWindowMs = value
+                    defaultWindowPopup.close()
+                }
+
+                CvText {
+                    Layout.leftMargin: 2 * Style.dimensionPadding
+                    text: qsTr("Set Default Window (ms)")
+                    font.bold: true
+                }
+                CvTextInput {
+                    id: durationInput
+                    objectName: "durationInput"
+                    Layout.fillWidth: true
+                    Layout.margins: 2 * Style.dimensionPadding
+                    label: qsTr("Window Duration (ms)")
+                    text: dataLoggerPresenter.defaultRealTimeWindowMs.toFixed(0)
+                    externalError: !(parseFloat(text) > 0)
+                    focus: true
+                    onAccepted: parent.accept()
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: 2 * Style.dimensionPadding
+                    CvButton {
+                        objectName: "defaultWindowOk"
+                        text: qsTr("OK")
+                        onClicked: parent.parent.accept()
+                    }
+                    CvButton {
+                        text: qsTr("Cancel")
+                        onClicked: defaultWindowPopup.close()
+                    }
+                }
+            }
+        }
+    }
+}
