@@ -1,6 +1,6 @@
 #include "dataloggerpresenter.h"
 #include "logcategories.h"
-#include "propertysetter.h"
+#include "propertyassign.h"
 
 #include "channelmanagercommon.h"
 #include "datalogger.h"
