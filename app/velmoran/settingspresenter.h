@@ -1,6 +1,6 @@
 #pragma once
 
-#include "propertysetter.h"
+#include "propertyassign.h"
 #include "settingsinterface.h"
 
 #include <QHash>

@@ -6,6 +6,7 @@
 #include "telemetryclient.h"
 #include "testenvironment.h"
 #include "textclient.h"
+#include "viewwarnings.h"
 #include "voiceclient.h"
 #include "voicepeer.h"
 
@@ -49,12 +50,7 @@ public:
     Q_INVOKABLE bool voicePlaybackRunning() const { return voice->playbackRunning(); }
     // Warnings the views raised since the last call: a QML warning is a typo
     // that would reach users, so every test case ends by asking.
-    Q_INVOKABLE QString takeViewWarnings()
-    {
-        const QString text = viewWarnings().join(QLatin1Char('\n'));
-        viewWarnings().clear();
-        return text;
-    }
+    Q_INVOKABLE QString takeViewWarnings() { return ViewWarnings::take(); }
     // Where grabs go for a look, empty: none.
     Q_INVOKABLE QString grabFolder() const { return qEnvironmentVariable("CORVAK_GRAB_DIR"); }
 
@@ -63,12 +59,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         if (!settings) {
-            previousHandler = qInstallMessageHandler(
-                [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                    if (type == QtWarningMsg && message.contains(QLatin1String("qrc:/qml/views/")))
-                        viewWarnings().append(message);
-                    previousHandler(type, context, message);
-                });
+            ViewWarnings::install({QStringLiteral("qrc:/qml/views/")});
             settings = std::make_unique<corvak::SettingsPresenter>(&credentials);
             telemetry = std::make_unique<TelemetryClient>();
             text = std::make_unique<TextClient>();
@@ -80,7 +71,7 @@ public slots:
                 }
             });
             filter = std::make_unique<PttKeyEventFilter>(voice.get(), settings.get());
-            qApp->installEventFilter(filter.get());
+            QCoreApplication::instance()->installEventFilter(filter.get());
             chat = std::make_unique<ChatPeer>();
             chat->server.listen();
             voicePeer = std::make_unique<VoicePeer>();
@@ -98,17 +89,10 @@ public slots:
     void cleanupTestCase()
     {
         if (filter)
-            qApp->removeEventFilter(filter.get());
+            QCoreApplication::instance()->removeEventFilter(filter.get());
     }
 
 private:
-    static QStringList &viewWarnings()
-    {
-        static QStringList warnings;
-        return warnings;
-    }
-    static inline QtMessageHandler previousHandler = nullptr;
-
     corvak::InMemoryCredentialStore credentials;
     FakeVoiceAudio::State audio;
     std::unique_ptr<corvak::SettingsPresenter> settings;

@@ -145,6 +145,35 @@ private slots:
         QCOMPARE(model.value(), QVariant(2.0));
     }
 
+    // A unit change relabels and converts the shown value at once, without a new
+    // batch; batches of other channels leave the model alone.
+    void valueModelFollowsUnitsAndOnlyItsChannel()
+    {
+        RealtimeChannelData data(registry.get());
+        RealtimeChannelValueModel model;
+        model.set_realTimeDataSource(&data);
+        model.set_channelId(driveSpeed);
+        data.realtimeChannelValuesUpdate(1, values({{driveSpeed, 100.0}}));
+        QSignalSpy text(&model, &RealtimeChannelValueModel::displayValueChanged);
+        data.realtimeChannelValuesUpdate(2, values({{coolant, 1.0}}));
+        QCOMPARE(text.size(), 0);
+
+        registry->overrideChannelUnits(144, "mph");
+        QCOMPARE(model.units(), QStringLiteral("mph"));
+        QCOMPARE(model.displayValue(), QStringLiteral("62.1"));
+        registry->overrideChannelUnits(144, "km/h");
+        QCOMPARE(model.displayValue(), QStringLiteral("100.0"));
+
+        // A second model of the same channel and one that moved to another channel.
+        RealtimeChannelValueModel twin;
+        twin.set_realTimeDataSource(&data);
+        twin.set_channelId(driveSpeed);
+        model.set_channelId(coolant);
+        data.realtimeChannelValuesUpdate(3, values({{driveSpeed, 50.0}}));
+        QCOMPARE(twin.displayValue(), QStringLiteral("50.0"));
+        QCOMPARE(model.value(), QVariant(1.0));
+    }
+
     void valueModelSurvivesItsSource()
     {
         RealtimeChannelValueModel model;

@@ -160,7 +160,7 @@ Item {
             tryVerify(() => list.count === 2)
             compare(list.currentIndex, 0)
             keyClick(Qt.Key_Down)
-            compare(list.currentIndex, 1)
+            tryCompare(list, "currentIndex", 1)
             const second = list.currentItem.channelId
             keyClick(Qt.Key_Return)
             compare(chooser.selected, [second])

@@ -1,6 +1,6 @@
 #include "dataloggerpresenter.h"
 #include "logcategories.h"
-#include "propertysetter.h"
+#include "propertyassign.h"
 
 #include "channelmanagercommon.h"
 #include "datalogger.h"
@@ -180,7 +180,7 @@ void DataLoggerPresenter::getTimeSeries(DataIndex index, CorvakId::Raw id, PlotS
     const TimestampMs start = toMs(m_windowStartTimeMs);
     const TimestampMs end = toMs(m_windowEndTimeMs);
     if (m_followNewData)
-        m_dataLogger->getSeriesBackFrom(id, end, end - start + 1000, out.second, true);
+        m_dataLogger->getSeriesBackFrom(id, end, addMs(subMs(end, start), 1000), out.second, true);
     else
         m_dataLogger->getSeriesInRange(id, start, end, 1000, out.second, true);
 }
@@ -193,8 +193,8 @@ void DataLoggerPresenter::getXYSeries(DataIndex index, CorvakId::Raw xId, Corvak
     const TimestampMs start = toMs(m_windowStartTimeMs);
     const TimestampMs end = toMs(m_windowEndTimeMs);
     if (m_followNewData && !m_windowStartPinned && !m_windowEndPinned) {
-        m_dataLogger->getSeriesBackFrom(xId, end, end - start, out.first, false);
-        m_dataLogger->getSeriesBackFrom(yId, end, end - start, out.second, false);
+        m_dataLogger->getSeriesBackFrom(xId, end, subMs(end, start), out.first, false);
+        m_dataLogger->getSeriesBackFrom(yId, end, subMs(end, start), out.second, false);
     } else if (m_windowTotalTimeMs != 0) {
         m_dataLogger->getSeriesInRange(xId, start, end, 0, out.first, false);
         m_dataLogger->getSeriesInRange(yId, start, end, 0, out.second, false);
@@ -311,7 +311,7 @@ void DataLoggerPresenter::updateWindow()
     }
     set_windowStartTimeMs(double(start));
     set_windowEndTimeMs(double(end));
-    set_windowTotalTimeMs(double(end - start));
+    set_windowTotalTimeMs(spanMs(start, end));
 }
 
 void DataLoggerPresenter::clampView()

@@ -1,5 +1,5 @@
 #include "plotdatasource.h"
-#include "propertysetter.h"
+#include "propertyassign.h"
 
 PlotDataSource::PlotDataSource(QObject *parent) : QObject(parent) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 // Stores a value that differs from the member's and announces it through the
 // object's change signal; an equal value changes nothing. Doubles compare with
 // ==, so a NaN always counts as a change.

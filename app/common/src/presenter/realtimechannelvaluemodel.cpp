@@ -1,9 +1,12 @@
 #include "realtimechannelvaluemodel.h"
 
 #include "channelmanager.h"
+#include "realtimechannelnotifier.h"
 
 RealtimeChannelValueModel::RealtimeChannelValueModel(QObject *parent) : QObject(parent)
 {
+    connect(this, &RealtimeChannelValueModel::channelIdChanged, this,
+            &RealtimeChannelValueModel::watchChannel);
     connect(this, &RealtimeChannelValueModel::channelIdChanged, this,
             &RealtimeChannelValueModel::updateChannelValue);
     connect(this, &RealtimeChannelValueModel::channelIdChanged, this,
@@ -39,20 +42,33 @@ void RealtimeChannelValueModel::onSourceChanged()
         disconnect(c);
     sourceConnections.clear();
     if (RealtimeChannelData *source = m_realTimeDataSource) {
-        sourceConnections.append(connect(source, &RealtimeChannelData::realtimeChannelValuesChanged, this,
-                                         &RealtimeChannelValueModel::updateChannelValue));
         sourceConnections.append(connect(source, &RealtimeChannelData::realtimeChannelStatusChanged, this,
                                          &RealtimeChannelValueModel::updateChannelStatus));
         // A source that goes away leaves the model without one, as if set to null.
         sourceConnections.append(
             connect(source, &QObject::destroyed, this, [this] { emit realTimeDataSourceChanged(nullptr); }));
-        if (ChannelManager *registry = source->channelManager())
+        if (ChannelManager *registry = source->channelManager()) {
             sourceConnections.append(connect(registry, &ChannelManagerCommon::channelUnitsChanged, this,
                                              &RealtimeChannelValueModel::channelManagerChannelUnitsChanging));
+            // Display preferences change the text of a value that may not arrive again.
+            sourceConnections.append(connect(registry, &ChannelManagerCommon::channelPropertiesChanged, this,
+                                             &RealtimeChannelValueModel::updateChannelValue));
+        }
     }
+    watchChannel();
     updateChannelValue();
     updateChannelStatus();
     updateUnits();
+}
+
+void RealtimeChannelValueModel::watchChannel()
+{
+    disconnect(channelConnection);
+    channelConnection = {};
+    if (RealtimeChannelData *source = m_realTimeDataSource; source && m_channelId != 0)
+        channelConnection =
+            connect(source->notifier(CorvakId(m_channelId)), &RealtimeChannelNotifier::valueArrived, this,
+                    &RealtimeChannelValueModel::updateChannelValue);
 }
 
 void RealtimeChannelValueModel::updateChannelValue()
@@ -96,8 +112,11 @@ void RealtimeChannelValueModel::updateUnits()
 
 void RealtimeChannelValueModel::channelManagerChannelUnitsChanging(CorvakId id)
 {
-    if (id.raw() == m_channelId)
-        updateUnits();
+    if (id.raw() != m_channelId)
+        return;
+    updateUnits();
+    // The value's text follows the new unit at once.
+    updateChannelValue();
 }
 
 bool RealtimeChannelValueModel::set_value(const QVariant &value)

@@ -56,6 +56,8 @@ private slots:
 
 private:
     void onSourceChanged();
+    // Follows only the batches that carry the channel.
+    void watchChannel();
     bool set_value(const QVariant &value);
     bool set_displayValue(const QString &displayValue);
     bool set_units(const QString &units);
@@ -73,4 +75,5 @@ private:
     bool m_stale = false;
     bool m_timedOut = false;
     QList<QMetaObject::Connection> sourceConnections;
+    QMetaObject::Connection channelConnection;
 };

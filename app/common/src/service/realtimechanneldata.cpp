@@ -3,6 +3,7 @@
 #include "channelmanager.h"
 #include "liveclock.h"
 #include "livevalueassign.h"
+#include "realtimechannelnotifier.h"
 
 RealtimeChannelData::RealtimeChannelData(ChannelManager *channelManager, QObject *parent)
     : QObject(parent), statusTimer(new QTimer(this)), m_channelManager(channelManager),
@@ -64,6 +65,20 @@ void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimest
     if (changed)
         emit realtimeChannelStatusChanged();
     emit realtimeChannelValuesChanged(monotonicTimestampMs, newValues);
+    if (notifiers.isEmpty())
+        return;
+    for (const auto &pair : std::as_const(newValues)) {
+        if (RealtimeChannelNotifier *n = notifiers.value(pair.first))
+            emit n->valueArrived();
+    }
+}
+
+RealtimeChannelNotifier *RealtimeChannelData::notifier(CorvakId id)
+{
+    RealtimeChannelNotifier *&n = notifiers[id];
+    if (!n)
+        n = new RealtimeChannelNotifier(this);
+    return n;
 }
 
 QVariant RealtimeChannelData::getChannelValue(CorvakId::Raw channelId)

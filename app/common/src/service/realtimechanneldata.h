@@ -8,6 +8,7 @@
 
 class ChannelManager;
 class LiveClock;
+class RealtimeChannelNotifier;
 
 // The latest value of every live channel with the time it arrived and its
 // freshness: active while younger than 1500 ms, stale from 1500 ms, timed out
@@ -47,6 +48,10 @@ public:
     // The status of the channel now, computed afresh.
     ChannelStatus channelStatus(CorvakId id) const;
 
+    // Signals each batch that carries the channel, after realtimeChannelValuesChanged.
+    // Made on first request and owned by this store.
+    RealtimeChannelNotifier *notifier(CorvakId id);
+
 public slots:
     void realtimeChannelValuesUpdate(qulonglong monotonicTimestampMs,
                                      QList<std::pair<CorvakId, QVariant>> newValues);
@@ -72,6 +77,7 @@ private:
     ChannelStatus statusAt(CorvakId id, const Entry &entry, qint64 now) const;
 
     QHash<CorvakId, Entry> entries;
+    QHash<CorvakId, RealtimeChannelNotifier *> notifiers;
     QTimer *statusTimer = nullptr;
     ChannelManager *m_channelManager = nullptr;
     LiveClock *clock = nullptr;

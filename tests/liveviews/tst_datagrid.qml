@@ -1,0 +1,130 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls.Basic
+import Corvak 1.0
+import "../../qml"
+
+Item {
+    id: top
+    width: 600
+    height: 400
+
+    Component {
+        id: gridComponent
+        DataGrid {
+            anchors.fill: parent
+            path: "gridGroups[0].gridViews[0]"
+        }
+    }
+
+    TestCase {
+        name: "DataGrid"
+        when: windowShown
+
+        readonly property double driveSpeed: 16777360
+        readonly property string gridPath: "gridGroups[0].gridViews[0]"
+
+        function cleanup() {
+            compare(setup.takeViewWarnings(), "")
+        }
+
+        function makeGrid(rows, columns, types) {
+            setup.resetGrid(rows, columns, types)
+            const grid = createTemporaryObject(gridComponent, top)
+            verify(grid)
+            return grid
+        }
+
+        function cells(grid) {
+            const layout = findChild(grid, "gridLayout")
+            const out = []
+            for (let i = 0; i < layout.children.length; ++i)
+                if (layout.children[i].loader)
+                    out.push(layout.children[i])
+            return out
+        }
+
+        function gauge(cell) {
+            tryVerify(function () { return cell.loader.item !== null })
+            return cell.loader.item
+        }
+
+        // What "Add Group" sets up: a 2 x 2 grid of four numerical cells on channel 0.
+        function test_newGridShowsFourEmptyGauges() {
+            const grid = makeGrid(2, 2, [0, 0, 0, 0])
+            const all = cells(grid)
+            compare(all.length, 4)
+            for (const cell of all)
+                compare(findChild(gauge(cell), "valueText").text, "-")
+            compare(all[1].x > all[0].x, true)
+            compare(all[2].y > all[0].y, true)
+            waitForRendering(grid)
+            if (setup.grabFolder() !== "")
+                grabImage(grid).save(setup.grabFolder() + "/datagrid.png")
+        }
+
+        // The layout choice: an Edit of rows, then a Resize of the components.
+        function test_resizeFollowsRowsTimesColumns_data() {
+            return [
+                { tag: "3 x 2", rows: 3, columns: 2, count: 6 },
+                { tag: "1 x 1", rows: 1, columns: 1, count: 1 },
+            ]
+        }
+        function test_resizeFollowsRowsTimesColumns(data) {
+            const grid = makeGrid(2, 2, [0, 0, 0, 0])
+            config.modify(grid, ConfigurationCommand.Edit, gridPath + ".rows", data.rows, ConfigurationPresenter.Client)
+            config.modify(grid, ConfigurationCommand.Edit, gridPath + ".columns", data.columns,
+                          ConfigurationPresenter.Client)
+            config.modify(grid, ConfigurationCommand.Resize, gridPath + ".components", data.rows * data.columns,
+                          ConfigurationPresenter.Client)
+            compare(setup.componentCount(), data.count)
+            tryCompare(findChild(grid, "gridLayout"), "columns", data.columns)
+            tryVerify(function () { return cells(grid).length === data.count })
+        }
+
+        function test_otherTypesLeaveTheCellEmpty_data() {
+            return [
+                { tag: "button", type: 1 },
+                { tag: "sliding plot", type: 3 },
+                { tag: "xy plot", type: 8 },
+            ]
+        }
+        function test_otherTypesLeaveTheCellEmpty(data) {
+            const grid = makeGrid(1, 2, [0, data.type])
+            const all = cells(grid)
+            compare(all.length, 2)
+            verify(gauge(all[0]))
+            compare(all[1].loader.componentType, data.type)
+            compare(all[1].loader.item, null)
+        }
+
+        // The settings pop-up writes the channel as an undoable Edit; the cell
+        // then shows the live value with the channel's decimal places.
+        function test_channelChosenInTheSettingsShowsLiveValues() {
+            const grid = makeGrid(1, 1, [0])
+            const cell = gauge(cells(grid)[0])
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            const edit = findChild(cell, "editButton")
+            tryCompare(edit, "visible", true)
+            mouseClick(edit)
+            let picker = null
+            tryVerify(function () {
+                picker = findChild(cell.settings.contentItem, "channelPicker")
+                return picker !== null
+            })
+            picker.choose(driveSpeed)
+            cell.settings.close()
+            tryCompare(edit, "visible", false)
+            compare(setup.channelIdOf(0), driveSpeed)
+            compare(cell.channelId, driveSpeed)
+            compare(findChild(cell, "nameText").text, "Drive Speed")
+            compare(findChild(cell, "valueText").text, "-")
+            setup.feedRealtime(driveSpeed, 123.44)
+            compare(findChild(cell, "valueText").text, "123.4")
+            compare(findChild(cell, "unitsText").text, "km/h")
+            config.undo(null)
+            compare(setup.channelIdOf(0), 0)
+            compare(findChild(cell, "valueText").text, "-")
+        }
+    }
+}
