@@ -96,7 +96,6 @@ Rectangle {
         font.family: "Jetbrains Mono"
         font.bold: true
         font.pixelSize: gauge.dynamicFontSize ? Math.max(1, gauge.height / 2) : 48
-        fontSizeMode: Text.Fit
         color: Style.channelStatusColor(valueModel.stale, valueModel.timedOut, Style.colorForeground)
         text: !valueModel.valid ? "-"
                                 : valueModel.displayValue + (gauge.showUnits ? " " + valueModel.units : "")
