@@ -38,10 +38,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         if (!m_channels) {
-            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-            QDir().mkpath(folder);
-            m_channels = corvak::test::makeLoadedChannelManager(
-                corvak::test::writeSmallChannelDatabase(folder + "/channels.db"));
+            m_channels = corvak::test::makeSmallRegistryInDataFolder();
             if (!m_channels->ready())
                 qFatal("The channel registry did not load its fixture");
             m_presenter = std::make_unique<ConfigurationPresenter>(m_channels.get(), "api",

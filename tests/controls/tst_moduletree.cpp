@@ -82,10 +82,7 @@ class ModuleTreeTest : public QObject
 private slots:
     void initTestCase()
     {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(folder);
-        m_channels = corvak::test::makeLoadedChannelManager(
-            corvak::test::writeSmallChannelDatabase(folder + "/channels.db"));
+        m_channels = corvak::test::makeSmallRegistryInDataFolder();
         QVERIFY(m_channels->ready());
         m_presenter = std::make_unique<ConfigurationPresenter>(m_channels.get(), "api",
                                                                api::EnumReflectionAnchor_descriptor());
@@ -131,14 +128,16 @@ private slots:
                 // Delegates are made by their view; containers get children, so
                 // that what they draw around them (handles, tabs) is made too.
                 static const QHash<QString, QString> inView{
-                    {"CvListViewDelegate", "ListView { width: 100; height: 100; model: ListModel { ListElement { "
-                                           "name: \"Engine\" } } delegate: CvListViewDelegate {} }"},
+                    {"CvListViewDelegate",
+                     "ListView { width: 100; height: 100; model: ListModel { ListElement { "
+                     "name: \"Engine\" } } delegate: CvListViewDelegate {} }"},
                     {"CvSplitView", "CvSplitView { width: 200; height: 100; Item { implicitWidth: 50 } "
                                     "Item { implicitWidth: 50 } }"},
                     {"CvTabBar", "CvTabBar { width: 200; CvTabButton { text: \"A\"; showIcon: true } "
                                  "CvTabButton { text: \"B\"; closeButton: true; canMove: true } }"},
                     {"CvMenuBar", "CvMenuBar { CvMenu { title: \"File\" } }"},
-                    {"SettingsPanel", "SettingsPanel { width: 200; label: \"Panel\"; Item { implicitHeight: 20 } }"},
+                    {"SettingsPanel",
+                     "SettingsPanel { width: 200; label: \"Panel\"; Item { implicitHeight: 20 } }"},
                     {"CvMultiTabbedDrawer", "CvMultiTabbedDrawer { tabIcons: [\"\\uE8B8\"]; Item {} }"}};
                 QString source;
                 if (inView.contains(entry.name))

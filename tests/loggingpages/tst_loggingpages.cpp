@@ -42,10 +42,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         if (!m_channels) {
-            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-            QDir().mkpath(folder);
-            m_channels = corvak::test::makeLoadedChannelManager(
-                corvak::test::writeSmallChannelDatabase(folder + "/channels.db"));
+            m_channels = corvak::test::makeSmallRegistryInDataFolder();
             m_presenter = std::make_unique<ConfigurationPresenter>(m_channels.get(), "api",
                                                                    api::EnumReflectionAnchor_descriptor());
             m_settings = std::make_unique<corvak::SettingsPresenter>(&m_credentials);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -90,6 +91,13 @@ std::unique_ptr<ChannelManager> makeLoadedChannelManager(const QString &channels
                                       : preferencesDatabase);
     manager->loadFixedChannelsFromDatabaseFile();
     return manager;
+}
+
+std::unique_ptr<ChannelManager> makeSmallRegistryInDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return makeLoadedChannelManager(writeSmallChannelDatabase(folder + QStringLiteral("/channels.db")));
 }
 
 } // namespace corvak::test

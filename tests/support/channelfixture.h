@@ -36,4 +36,8 @@ QString generatedChannelDatabase();
 std::unique_ptr<ChannelManager> makeLoadedChannelManager(const QString &channelsDatabase,
                                                          const QString &preferencesDatabase = QString());
 
+// The small channel database written into the application data folder, loaded.
+// For tests that make their registry once the application exists.
+std::unique_ptr<ChannelManager> makeSmallRegistryInDataFolder();
+
 } // namespace corvak::test
