@@ -20,14 +20,14 @@ Rectangle {
     }
     // A grid named "New Grid" of 2 x 2 cells at gridsPath's last element.
     function fillNewGrid(gridsPath) {
-        send(ConfigurationCommand.Edit, gridsPath + "[-1].name", "New Grid")
+        send(ConfigurationCommand.Edit, gridsPath + "[-1].name", qsTr("New Grid"))
         send(ConfigurationCommand.Edit, gridsPath + "[-1].rows", 2)
         send(ConfigurationCommand.Edit, gridsPath + "[-1].columns", 2)
         send(ConfigurationCommand.Resize, gridsPath + "[-1].components", 4)
     }
     function addGroup() {
         send(ConfigurationCommand.Append, "gridGroups")
-        send(ConfigurationCommand.Edit, "gridGroups[-1].name", "New Group")
+        send(ConfigurationCommand.Edit, "gridGroups[-1].name", qsTr("New Group"))
         send(ConfigurationCommand.Resize, "gridGroups[-1].gridViews", 1)
         fillNewGrid("gridGroups[-1].gridViews")
         selectedGroup = groups.length - 1

@@ -35,14 +35,14 @@ Item {
     function appendPage(groupPath) {
         config.modify(setup, ConfigurationCommand.Append, groupPath + ".pages", undefined,
                       ConfigurationPresenter.Client)
-        edit(groupPath + ".pages[-1].name", "New Page")
+        edit(groupPath + ".pages[-1].name", qsTr("New Page"))
         setPlotCount(groupPath + ".pages[-1]", 3, 0.333)
     }
     function addGroup() {
         config.modify(setup, ConfigurationCommand.Append, "loggingGroups", undefined, ConfigurationPresenter.Client)
-        edit("loggingGroups[-1].name", "New Group")
+        edit("loggingGroups[-1].name", qsTr("New Group"))
         resize("loggingGroups[-1].pages", 1)
-        edit("loggingGroups[-1].pages[0].name", "New Page")
+        edit("loggingGroups[-1].pages[0].name", qsTr("New Page"))
         setPlotCount("loggingGroups[-1].pages[0]", 3, 0.333)
         groupList.selectedIndex = groups.length - 1
     }
@@ -84,7 +84,7 @@ Item {
 
     CvText {
         id: heading
-        text: "Live Data Setup"
+        text: qsTr("Live Data Setup")
         font.pixelSize: Style.fontSizeHeaderPx
     }
 
@@ -100,7 +100,7 @@ Item {
             Layout.preferredWidth: 260
             Layout.fillHeight: true
             CvText {
-                text: "Groups"
+                text: qsTr("Groups")
             }
             DragDropItemList {
                 id: groupList
@@ -108,16 +108,16 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 listModel: groups
-                function labelFetcher(modelItem) { return modelItem.name || "Unnamed Group" }
+                function labelFetcher(modelItem) { return modelItem.name || qsTr("Unnamed Group") }
             }
             CvButton {
                 objectName: "addGroupButton"
-                text: "Add Group"
+                text: qsTr("Add Group")
                 enabled: groups.length < setup.maxGroups
                 onClicked: setup.addGroup()
             }
             FileButton {
-                text: "Import Group"
+                text: qsTr("Import Group")
                 enabled: groups.length < setup.maxGroups
                 command: ConfigurationCommand.FileLoad
                 path: "loggingGroups"
@@ -130,24 +130,24 @@ Item {
             Layout.fillHeight: true
             visible: setup.groupPath !== ""
             CvTextInput {
-                label: "Group Name"
+                label: qsTr("Group Name")
                 Layout.fillWidth: true
                 text: group.data.name || ""
                 onEditingFinished: setup.edit(setup.groupPath + ".name", text)
             }
             FileButton {
-                text: "Save Group"
+                text: qsTr("Save Group")
                 command: ConfigurationCommand.FileSave
                 path: setup.groupPath
                 nameFilter: "Logging Group (*.logginggroup)"
             }
             CvConfirmButton {
-                text: "Delete Group"
+                text: qsTr("Delete Group")
                 onConfirmed: config.modify(setup, ConfigurationCommand.Remove, setup.groupPath, undefined,
                                           ConfigurationPresenter.Client)
             }
             CvText {
-                text: "Pages"
+                text: qsTr("Pages")
             }
             DragDropItemList {
                 id: pageList
@@ -155,16 +155,16 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 listModel: pages
-                function labelFetcher(modelItem) { return modelItem.name || "Unnamed Page" }
+                function labelFetcher(modelItem) { return modelItem.name || qsTr("Unnamed Page") }
             }
             CvButton {
                 objectName: "addPageButton"
-                text: "Add Page"
+                text: qsTr("Add Page")
                 enabled: pages.length < setup.maxPages
                 onClicked: setup.appendPage(setup.groupPath)
             }
             FileButton {
-                text: "Import Page"
+                text: qsTr("Import Page")
                 enabled: pages.length < setup.maxPages
                 command: ConfigurationCommand.FileLoad
                 path: setup.groupPath + ".pages"
@@ -177,26 +177,26 @@ Item {
             Layout.fillHeight: true
             visible: setup.pagePath !== ""
             CvTextInput {
-                label: "Page Name"
+                label: qsTr("Page Name")
                 Layout.fillWidth: true
                 text: page.data.name || ""
                 onEditingFinished: setup.edit(setup.pagePath + ".name", text)
             }
             CvComboBox {
                 objectName: "plotCount"
-                label: "Plot Count"
+                label: qsTr("Plot Count")
                 model: [0, 1, 2, 3, 4]
                 currentIndex: Math.min(4, pageComponents.length)
                 onActivated: index => setup.setPlotCount(setup.pagePath, index)
             }
             FileButton {
-                text: "Save Page"
+                text: qsTr("Save Page")
                 command: ConfigurationCommand.FileSave
                 path: setup.pagePath
                 nameFilter: "Logging Page (*.loggingpage)"
             }
             CvConfirmButton {
-                text: "Delete Page"
+                text: qsTr("Delete Page")
                 onConfirmed: config.modify(setup, ConfigurationCommand.Remove, setup.pagePath, undefined,
                                           ConfigurationPresenter.Client)
             }

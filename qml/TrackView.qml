@@ -430,30 +430,30 @@ Item {
             Bar {
                 fraction: (Number(accelerator.value) || 0) / 100
                 fill: Style.colorGood
-                label: "Accel: " + accelerator.displayValue + "%"
+                label: qsTr("Accel: %1%").arg(accelerator.displayValue)
             }
             Bar {
                 fraction: (Number(brake.value) || 0) / 10000
                 fill: Style.colorError
-                label: "Brake: " + Math.round(Number(brake.displayValue) || 0) + " kPa"
+                label: qsTr("Brake: %1 kPa").arg(Math.round(Number(brake.displayValue) || 0))
             }
             Text {
-                text: "Gear: " + (gear.valid ? gear.displayValue : "N/A")
+                text: qsTr("Gear: %1").arg(gear.valid ? gear.displayValue : qsTr("N/A"))
                 font.pixelSize: 24
                 color: Style.colorForeground
             }
             Text {
-                text: "Speed: " + speed.displayValue + " kph"
+                text: qsTr("Speed: %1 kph").arg(speed.displayValue)
                 font.pixelSize: 16
                 color: Style.colorForeground
             }
             Text {
-                text: "Power: " + power.displayValue + " kW"
+                text: qsTr("Power: %1 kW").arg(power.displayValue)
                 font.pixelSize: 16
                 color: Style.colorForeground
             }
             Text {
-                text: "Torque: " + torque.displayValue + " Nm"
+                text: qsTr("Torque: %1 Nm").arg(torque.displayValue)
                 font.pixelSize: 16
                 color: Style.colorForeground
             }
@@ -507,13 +507,13 @@ Item {
             anchors.left: parent.horizontalCenter
             anchors.leftMargin: 4
             anchors.top: parent.top
-            text: longitudinal.valid ? longitudinal.displayValue + " g" : "N/A"
+            text: longitudinal.valid ? longitudinal.displayValue + " g" : qsTr("N/A")
             color: Style.colorForeground
         }
         Text {
             anchors.right: parent.right
             anchors.bottom: parent.verticalCenter
-            text: lateral.valid ? lateral.displayValue + " g" : "N/A"
+            text: lateral.valid ? lateral.displayValue + " g" : qsTr("N/A")
             color: Style.colorForeground
         }
     }

@@ -135,7 +135,7 @@ GpuTimePlot {
         opacity: 0.5
         color: Style.colorForeground
         font: plot.captionFont
-        text: (plot.presenter ? plot.presenter.timePerDivisionMs : 0) + "ms/div"
+        text: qsTr("%1ms/div").arg(plot.presenter ? plot.presenter.timePerDivisionMs : 0)
     }
 
     CvFontIconButton {
@@ -145,7 +145,7 @@ GpuTimePlot {
         anchors.margins: 5
         visible: plot.hasSettings
         codePoint: FontIcons.edit
-        toolTipText: "Edit Plot Settings"
+        toolTipText: qsTr("Edit Plot Settings")
         onClicked: (plot.quickAddMode ? quickAddPopup : setupPopup).open()
     }
 

@@ -24,7 +24,7 @@ ColumnLayout {
             delegate: CvComboBox {
                 id: chooser
                 required property int index
-                label: "Channel " + (index + 1)
+                label: qsTr("Channel %1").arg(index + 1)
                 model: channelManager.allChannels
                 textRole: "name"
                 valueRole: "channelId"

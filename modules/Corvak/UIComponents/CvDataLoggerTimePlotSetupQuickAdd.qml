@@ -67,7 +67,7 @@ Item {
         CvTextInput {
             id: minField
             objectName: "yAxisMin"
-            label: "Y Axis Min"
+            label: qsTr("Y Axis Min")
             text: options.plot ? options.plot.valueMin : ""
             validator: DoubleValidator {}
             onEditingFinished: {
@@ -80,7 +80,7 @@ Item {
         CvTextInput {
             id: maxField
             objectName: "yAxisMax"
-            label: "Y Axis Max"
+            label: qsTr("Y Axis Max")
             text: options.plot ? options.plot.valueMax : ""
             validator: DoubleValidator {}
             onEditingFinished: {
@@ -93,9 +93,8 @@ Item {
         CvComboBox {
             id: autoscale
             objectName: "autoscale"
-            label: "Autoscale"
-            model: ["Off", "Channel 1", "Channel 2", "Channel 3", "Channel 4", "Channel 5", "Channel 6", "Channel 7",
-                "Channel 8"]
+            label: qsTr("Autoscale")
+            model: [qsTr("Off")].concat([1, 2, 3, 4, 5, 6, 7, 8].map(n => qsTr("Channel %1").arg(n)))
             currentIndex: options.plot ? options.plot.autoscaleIndex + 1 : 0
             onActivated: index => options.plot.autoscaleIndex = index - 1
         }
@@ -123,13 +122,13 @@ Item {
                 Layout.preferredWidth: setup.width / 2
                 Layout.fillHeight: true
                 CvText {
-                    text: "Available Channels:"
+                    text: qsTr("Available Channels:")
                 }
                 CvTextInput {
                     id: filterField
                     objectName: "channelFilter"
                     Layout.fillWidth: true
-                    label: "Filter"
+                    label: qsTr("Filter")
                     onTextEdited: available.currentIndex = 0
                     Keys.onUpPressed: available.decrementCurrentIndex()
                     Keys.onDownPressed: available.incrementCurrentIndex()
@@ -184,7 +183,7 @@ Item {
                 Layout.preferredWidth: setup.width / 2
                 Layout.fillHeight: true
                 CvText {
-                    text: "Selected Channels:"
+                    text: qsTr("Selected Channels:")
                 }
                 ListView {
                     objectName: "selectedChannels"
@@ -234,7 +233,7 @@ Item {
         }
         CvText {
             Layout.topMargin: 10
-            text: "Options"
+            text: qsTr("Options")
         }
         RangeOptions {
             id: options

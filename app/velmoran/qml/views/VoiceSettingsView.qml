@@ -20,7 +20,7 @@ SettingsPanel {
     readonly property int pttKeyCode: settings && settings.voicePttKeyCode ? settings.voicePttKeyCode : Qt.Key_F1
     readonly property string pttKeyText: {
         const text = client ? client.keyToString(pttKeyCode) : ""
-        return text === "" ? "Key(" + pttKeyCode + ")" : text
+        return text === "" ? qsTr("Key(%1)").arg(pttKeyCode) : text
     }
     readonly property bool playbackEnabled: {
         const stored = settings && settings.custom ? settings.custom.voicePlaybackEnabled : undefined
