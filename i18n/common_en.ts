@@ -4,7 +4,7 @@
 <context>
     <name>LiveEventPanel</name>
     <message numerus="yes">
-        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="+20"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="20"/>
         <source>%n seconds ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="22"/>
         <source>%n minutes ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>

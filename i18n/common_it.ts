@@ -4,27 +4,27 @@
 <context>
     <name>AsyncCrashSender</name>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="+65"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
         <source>Downloading Crash Report from Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
         <source>Download Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
         <source>Uploading Crash Report to Server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
         <source>Complete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
         <source>Upload Failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -32,12 +32,12 @@
 <context>
     <name>ConfigChannelPicker</name>
     <message>
-        <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="+41"/>
+        <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="41"/>
         <source>Channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="89"/>
         <source>Show Groups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>CvColorEdit</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="+67"/>
+        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
         <source>Please choose a color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -53,17 +53,17 @@
 <context>
     <name>CvConfirmButton</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="+11"/>
+        <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="11"/>
         <source>Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="12"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="13"/>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
@@ -71,17 +71,17 @@
 <context>
     <name>CvConfirmPopup</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="+9"/>
+        <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="9"/>
         <source>Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="10"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="11"/>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
@@ -89,12 +89,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="+138"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
         <source>%1ms/div</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
         <source>Edit Plot Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,7 +102,7 @@
 <context>
     <name>CvDataLoggerTimePlotSetup</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="+27"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
         <source>Channel %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -110,47 +110,47 @@
 <context>
     <name>CvDataLoggerTimePlotSetupQuickAdd</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="+70"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="70"/>
         <source>Y Axis Min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="83"/>
         <source>Y Axis Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="96"/>
         <source>Autoscale</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Channel %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="125"/>
         <source>Available Channels:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="131"/>
         <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="186"/>
         <source>Selected Channels:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -158,22 +158,22 @@
 <context>
     <name>CvFileExplorer</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="+116"/>
+        <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="116"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="124"/>
         <source>Clone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="128"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="136"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -181,12 +181,12 @@
 <context>
     <name>CvFilterComboBox</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="+239"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
         <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
         <source>Engine Speed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,17 +194,17 @@
 <context>
     <name>CvFontIconButton</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="+21"/>
+        <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="21"/>
         <source>Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="22"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="23"/>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
@@ -212,12 +212,12 @@
 <context>
     <name>CvStyleEditor</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="+46"/>
+        <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="46"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="52"/>
         <source>Reset (restart software after clicking)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,23 +225,23 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="+643"/>
-        <location line="+25"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
         <source>Unable to save log file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to open log file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
         <source>Unable to load log file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation type="unfinished"></translation>
     </message>
@@ -249,28 +249,28 @@
 <context>
     <name>DragDropItemList</name>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="+152"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
         <source>Paste Here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+24"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
         <source>Cut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,7 +278,7 @@
 <context>
     <name>HelpView</name>
     <message>
-        <location filename="../modules/Corvak/Views/HelpView.qml" line="+23"/>
+        <location filename="../modules/Corvak/Views/HelpView.qml" line="23"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -286,12 +286,12 @@
 <context>
     <name>LiveDataPanel</name>
     <message>
-        <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="+25"/>
+        <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="25"/>
         <source>Data Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="39"/>
         <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,12 +299,12 @@
 <context>
     <name>LiveEventPanel</name>
     <message>
-        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="+18"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="18"/>
         <source>just now</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="20"/>
         <source>%n seconds ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -312,7 +312,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="22"/>
         <source>%n minutes ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -320,17 +320,17 @@
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="23"/>
         <source>over an hour ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="45"/>
         <source>Event List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
