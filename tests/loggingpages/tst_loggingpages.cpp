@@ -35,7 +35,10 @@ public:
         for (const QString &key : keys)
             m_settings->custom()->clear(key);
     }
-    Q_INVOKABLE QUrl fileUrl(const QString &name) const { return QUrl::fromLocalFile(m_files.filePath(name)); }
+    Q_INVOKABLE QUrl fileUrl(const QString &name) const
+    {
+        return QUrl::fromLocalFile(m_files.filePath(name));
+    }
     Q_INVOKABLE qint64 fileSize(const QUrl &url) const { return QFileInfo(url.toLocalFile()).size(); }
     // Makes the file when it is missing, so that the file dialog can select it.
     Q_INVOKABLE void touch(const QUrl &url) const

@@ -219,6 +219,9 @@ Item {
             verify(chooser, quickAdd.errorString())
             const filter = findChild(chooser, "channelFilter")
             const list = findChild(chooser, "availableChannels")
+            // The list re-filters once typing pauses; at once here, so that a late
+            // re-filter of a shorter prefix cannot move the current row after Down.
+            list.model.filterDelayMs = 0
             mouseClick(filter.textInput)
             tryVerify(() => filter.textInput.activeFocus)
             wait(20) // the field selects its text once it has the focus
@@ -226,6 +229,7 @@ Item {
             keyClick("a")
             keyClick("m")
             compare(filter.text, "lam")
+            wait(20) // the re-filter of the whole text is due at once
             tryVerify(() => list.count === 2)
             compare(list.currentIndex, 0)
             keyClick(Qt.Key_Down)
