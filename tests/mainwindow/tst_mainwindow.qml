@@ -42,6 +42,7 @@ TestCase {
     }
 
     function init() {
+        settingsPresenter.locale = "en"
         dataLoggerPresenter.paused = false
         settingsPresenter.liveDrawerClosed = false
     }
@@ -113,7 +114,7 @@ TestCase {
         compare(pause.text, setup.translate("MainMenu", "Pause Logging"))
         verify(pause.text !== "Pause Logging")
         compare(setup.registryLanguage(), "de")
-        compare(setup.storedSetting("locale"), "de")
+        compare(setup.storedSetting("settings/locale"), "de")
 
         find(root, "language_ja").triggered()
         tryCompare(fileMenu, "title", setup.translate("MainMenu", "File"))
