@@ -6,27 +6,27 @@
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando informe de fallo del dispositivo</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando informe de fallo al servidor</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de envío</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="41"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="89"/>
         <source>Show Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grupos</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un color</translation>
     </message>
 </context>
 <context>
@@ -55,17 +55,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="11"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="13"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -73,17 +73,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="9"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="10"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -91,12 +91,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
         <source>%1ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ms/div</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ajustes del gráfico</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
@@ -112,47 +112,47 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="70"/>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y mín.</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="83"/>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y máx.</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="96"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala automática</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="125"/>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales disponibles:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="131"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="186"/>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales seleccionados:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="116"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="124"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="128"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="136"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -183,12 +183,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
         <source>Engine Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Régimen motor</translation>
     </message>
 </context>
 <context>
@@ -196,17 +196,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="21"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="23"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -214,12 +214,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="46"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="52"/>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer (reinicie el programa después)</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
         <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
         <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
         <source>Unable to save log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo de registro %1: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to open log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de registro %1: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
         <source>Unable to load log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el archivo de registro %1: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el archivo log22: demasiados datos (%1 registros de %2 canales)</translation>
     </message>
 </context>
 <context>
@@ -251,28 +251,28 @@
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
         <source>Paste Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar aquí</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     <message>
         <location filename="../modules/Corvak/Views/HelpView.qml" line="23"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -288,12 +288,12 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="25"/>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de datos</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="39"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
@@ -301,38 +301,38 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="18"/>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora mismo</translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="20"/>
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="22"/>
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="23"/>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace más de una hora</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="45"/>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de eventos</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 </TS>

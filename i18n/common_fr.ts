@@ -6,27 +6,27 @@
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du rapport de plantage depuis l&apos;appareil</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du rapport de plantage au serveur</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="41"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="89"/>
         <source>Show Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les groupes</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une couleur</translation>
     </message>
 </context>
 <context>
@@ -55,17 +55,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="11"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="13"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -73,17 +73,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="9"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="10"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -91,12 +91,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
         <source>%1ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ms/div</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres du graphique</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
@@ -112,47 +112,47 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="70"/>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y min.</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="83"/>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y max.</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="96"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle auto</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="125"/>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux disponibles :</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="131"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="186"/>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux sélectionnés :</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="116"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="124"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="128"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="136"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -183,12 +183,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
         <source>Engine Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime moteur</translation>
     </message>
 </context>
 <context>
@@ -196,17 +196,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="21"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="23"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -214,12 +214,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="46"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="52"/>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser (redémarrer le logiciel ensuite)</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
         <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
         <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
         <source>Unable to save log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier d&apos;acquisition %1 : %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to open log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;acquisition %1 : %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
         <source>Unable to load log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier d&apos;acquisition %1 : %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier log22 : %1 enregistrements de %2 canaux, c&apos;est trop</translation>
     </message>
 </context>
 <context>
@@ -251,28 +251,28 @@
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
         <source>Paste Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller ici</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     <message>
         <location filename="../modules/Corvak/Views/HelpView.qml" line="23"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -288,12 +288,12 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="25"/>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux de données</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="39"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
 </context>
 <context>
@@ -301,38 +301,38 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="18"/>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;instant</translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="20"/>
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="22"/>
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="23"/>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a plus d&apos;une heure</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="45"/>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des événements</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 </TS>

@@ -6,27 +6,27 @@
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에서 충돌 보고서 다운로드 중</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 실패</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>서버에 충돌 보고서 업로드 중</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 실패</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="41"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>채널</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="89"/>
         <source>Show Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 표시</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상을 선택하세요</translation>
     </message>
 </context>
 <context>
@@ -55,17 +55,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="11"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="13"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -73,17 +73,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="9"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="10"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -91,12 +91,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
         <source>%1ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ms/div</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>플롯 설정 편집</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 %1</translation>
     </message>
 </context>
 <context>
@@ -112,47 +112,47 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="70"/>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Y축 최소</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="83"/>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Y축 최대</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="96"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 스케일</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끄기</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 %1</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="125"/>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 채널:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="131"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="186"/>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 채널:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="116"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="124"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>복제</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="128"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="136"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -183,12 +183,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
         <source>Engine Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>엔진 회전수</translation>
     </message>
 </context>
 <context>
@@ -196,17 +196,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="21"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="23"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -214,12 +214,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="46"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="52"/>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화 (클릭 후 프로그램 재시작)</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
         <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
         <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
         <source>Unable to save log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 %1을(를) 저장할 수 없습니다: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to open log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 %1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
         <source>Unable to load log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 %1을(를) 불러올 수 없습니다: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
-        <translation type="unfinished"></translation>
+        <translation>log22 파일을 불러올 수 없습니다: 레코드 %1개 × 채널 %2개는 데이터가 너무 많습니다</translation>
     </message>
 </context>
 <context>
@@ -251,28 +251,28 @@
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
         <source>Paste Here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 붙여넣기</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>잘라내기</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     <message>
         <location filename="../modules/Corvak/Views/HelpView.qml" line="23"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
 </context>
 <context>
@@ -288,12 +288,12 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="25"/>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 채널</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="39"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터</translation>
     </message>
 </context>
 <context>
@@ -301,36 +301,36 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="18"/>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>방금</translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="20"/>
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n초 전</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="22"/>
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n분 전</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="23"/>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간 이상 전</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="45"/>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 목록</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
 </context>
 </TS>

@@ -6,27 +6,27 @@
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从设备下载崩溃报告</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将崩溃报告上传到服务器</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>上传失败</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="41"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/ConfigChannelPicker.qml" line="89"/>
         <source>Show Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>显示分组</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择颜色</translation>
     </message>
 </context>
 <context>
@@ -55,17 +55,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="11"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="13"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -73,17 +73,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="9"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="10"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="11"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -91,12 +91,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
         <source>%1ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ms/div</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑曲线图设置</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1</translation>
     </message>
 </context>
 <context>
@@ -112,47 +112,47 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="70"/>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴最小值</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="83"/>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴最大值</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="96"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>自动缩放</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="97"/>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="125"/>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用通道:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="131"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="186"/>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>已选通道:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="116"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="124"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="128"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFileExplorer.qml" line="136"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -183,12 +183,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
         <source>Engine Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>发动机转速</translation>
     </message>
 </context>
 <context>
@@ -196,17 +196,17 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="21"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="23"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -214,12 +214,12 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="46"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvStyleEditor.qml" line="52"/>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>重置 (点击后请重启软件)</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
         <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
         <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
         <source>Unable to save log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存日志文件 %1: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to open log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开日志文件 %1: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
         <source>Unable to load log file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载日志文件 %1: %2</translation>
     </message>
     <message>
         <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 log22 文件: %1 条记录 × %2 个通道，数据量过大</translation>
     </message>
 </context>
 <context>
@@ -251,28 +251,28 @@
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
         <source>Paste Here</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴到此处</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     <message>
         <location filename="../modules/Corvak/Views/HelpView.qml" line="23"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>
@@ -288,12 +288,12 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="25"/>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>数据通道</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveDataPanel.qml" line="39"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
 </context>
 <context>
@@ -301,36 +301,36 @@
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="18"/>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚</translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="20"/>
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="22"/>
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="23"/>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>一个多小时前</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="45"/>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>事件列表</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
 </context>
 </TS>

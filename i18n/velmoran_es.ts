@@ -6,27 +6,27 @@
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
         <source>Show messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mensajes</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
         <source>Hide messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar mensajes</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -34,114 +34,114 @@
     <message>
         <location filename="../qml/DataGridSetup.qml" line="23"/>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="30"/>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="75"/>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar tablas de datos</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="90"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="98"/>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo sin nombre</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="103"/>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="107"/>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="110"/>
         <location filename="../qml/DataGridSetup.qml" line="125"/>
         <source>Grid Group (*.gridgroup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de tablas (*.gridgroup)</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="116"/>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="122"/>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar grupo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="130"/>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="145"/>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="153"/>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla sin nombre</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="157"/>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="161"/>
         <source>Import Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="164"/>
         <location filename="../qml/DataGridSetup.qml" line="179"/>
         <source>Data Grid (*.datagrid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de datos (*.datagrid)</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="170"/>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="176"/>
         <source>Save Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="184"/>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="198"/>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño de tabla</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="202"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="210"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../qml/DataGridView.qml" line="62"/>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ajustes de la tabla</translation>
     </message>
 </context>
 <context>
@@ -158,92 +158,92 @@
         <location filename="../qml/LiveDataSetup.qml" line="38"/>
         <location filename="../qml/LiveDataSetup.qml" line="45"/>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva página</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="43"/>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="87"/>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar datos en vivo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="103"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="111"/>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo sin nombre</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="115"/>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="120"/>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="133"/>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="139"/>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar grupo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="145"/>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="150"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página sin nombre</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="162"/>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="167"/>
         <source>Import Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar página</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="180"/>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la página</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="187"/>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de gráficos</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="193"/>
         <source>Save Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar página</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="199"/>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página</translation>
     </message>
 </context>
 <context>
@@ -251,47 +251,47 @@
     <message>
         <location filename="../qml/Main.qml" line="43"/>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="93"/>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos en vivo</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="248"/>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría [%1] %2 kbit/s</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="250"/>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría desconectada</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="263"/>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz conectada [%1]</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="264"/>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz desconectada</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="277"/>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat conectado [%1]</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="278"/>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat desconectado</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="292"/>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir consola de chat</translation>
     </message>
 </context>
 <context>
@@ -299,218 +299,218 @@
     <message>
         <location filename="../qml/MainMenu.qml" line="37"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="38"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="39"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuito</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="40"/>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuito + tabla</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="41"/>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico + tabla</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="42"/>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico + gráfico</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="53"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="56"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="62"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="69"/>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar voz</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="75"/>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar voz</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="82"/>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar chat de texto</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="88"/>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar chat de texto</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="95"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de conexión</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="100"/>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de voz</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="105"/>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del chat de texto</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="113"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="134"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="143"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="147"/>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar registro</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="147"/>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar registro</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="153"/>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana por defecto (ms): </translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="158"/>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos registrados</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="165"/>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro en archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="171"/>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ventana visible en archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="177"/>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar registro desde archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="187"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="190"/>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar consola de chat</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="198"/>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de ventanas</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="221"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="241"/>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de circuito</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="246"/>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo GPX</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="251"/>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir puntos de ruta</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="275"/>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro en archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="287"/>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ventana visible en archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="299"/>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar registro desde archivo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="311"/>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo GeoJSON de mapa del circuito</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="313"/>
         <location filename="../qml/MainMenu.qml" line="330"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="328"/>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo GPX</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="392"/>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana por defecto (ms)</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="400"/>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de ventana (ms)</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="411"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="415"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -518,7 +518,7 @@
     <message>
         <location filename="../qml/components/NumericalGaugeSettings.qml" line="20"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
 </context>
 <context>
@@ -526,37 +526,37 @@
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de conexión</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="18"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="26"/>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="34"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar SSL</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
 </context>
 <context>
@@ -564,47 +564,47 @@
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del chat de texto</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de conexión</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre visible</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar SSL/TLS</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
 </context>
 <context>
@@ -612,39 +612,39 @@
     <message>
         <location filename="../qml/TrackView.qml" line="433"/>
         <source>Accel: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Acel.: %1%</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="438"/>
         <source>Brake: %1 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Freno: %1 kPa</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="441"/>
         <source>Gear: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcha: %1</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="441"/>
         <location filename="../qml/TrackView.qml" line="510"/>
         <location filename="../qml/TrackView.qml" line="516"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="446"/>
         <source>Speed: %1 kph</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: %1 kph</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="451"/>
         <source>Power: %1 kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia: %1 kW</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="456"/>
         <source>Torque: %1 Nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Par: %1 Nm</translation>
     </message>
 </context>
 <context>
@@ -652,127 +652,127 @@
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
         <source>Key(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla(%1)</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de voz</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de conexión</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar SSL/TLS</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad:</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=máxima, 10=mínima)</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar para hablar (PTT)</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar PTT</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla PTT:</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse una tecla...</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasignar</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de audio</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar reproducción de audio</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de actividad de voz</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT activo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT inactivo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz detectada</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio</translation>
     </message>
 </context>
 </TS>

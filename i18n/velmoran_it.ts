@@ -6,27 +6,27 @@
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
         <source>Show messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra messaggi</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
         <source>Hide messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi messaggi</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>
@@ -34,114 +34,114 @@
     <message>
         <location filename="../qml/DataGridSetup.qml" line="23"/>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="30"/>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="75"/>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione griglie</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="90"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="98"/>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo senza nome</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="103"/>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="107"/>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa gruppo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="110"/>
         <location filename="../qml/DataGridSetup.qml" line="125"/>
         <source>Grid Group (*.gridgroup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di griglie (*.gridgroup)</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="116"/>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome gruppo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="122"/>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva gruppo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="130"/>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gruppo</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="145"/>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglie</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="153"/>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia senza nome</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="157"/>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="161"/>
         <source>Import Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="164"/>
         <location filename="../qml/DataGridSetup.qml" line="179"/>
         <source>Data Grid (*.datagrid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia dati (*.datagrid)</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="170"/>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="176"/>
         <source>Save Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="184"/>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="198"/>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout griglia</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="202"/>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <location filename="../qml/DataGridSetup.qml" line="210"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../qml/DataGridView.qml" line="62"/>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni griglia</translation>
     </message>
 </context>
 <context>
@@ -158,92 +158,92 @@
         <location filename="../qml/LiveDataSetup.qml" line="38"/>
         <location filename="../qml/LiveDataSetup.qml" line="45"/>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova pagina</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="43"/>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="87"/>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione dati live</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="103"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="111"/>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo senza nome</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="115"/>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="120"/>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa gruppo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="133"/>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome gruppo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="139"/>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva gruppo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="145"/>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gruppo</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="150"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina senza nome</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="162"/>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="167"/>
         <source>Import Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa pagina</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="180"/>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome pagina</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="187"/>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero grafici</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="193"/>
         <source>Save Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pagina</translation>
     </message>
     <message>
         <location filename="../qml/LiveDataSetup.qml" line="199"/>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina pagina</translation>
     </message>
 </context>
 <context>
@@ -251,47 +251,47 @@
     <message>
         <location filename="../qml/Main.qml" line="43"/>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="93"/>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati live</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="248"/>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria [%1] %2 kbit/s</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="250"/>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria disconnessa</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="263"/>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio connessa [%1]</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="264"/>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio disconnessa</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="277"/>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat connessa [%1]</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="278"/>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat disconnessa</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="292"/>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri console chat</translation>
     </message>
 </context>
 <context>
@@ -299,218 +299,218 @@
     <message>
         <location filename="../qml/MainMenu.qml" line="37"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="38"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="39"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="40"/>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista + griglia</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="41"/>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico + griglia</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="42"/>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico + grafico</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="53"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="56"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="62"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="69"/>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti radio</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="75"/>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti radio</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="82"/>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti chat</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="88"/>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti chat</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="95"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni connessione</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="100"/>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni radio</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="105"/>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni chat</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="113"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="134"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="143"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="147"/>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi registrazione</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="147"/>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi registrazione</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="153"/>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra predefinita (ms): </translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="158"/>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella dati registrati</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="165"/>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva log su file</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="171"/>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva finestra visibile su file</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="177"/>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica log da file</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="187"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="190"/>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra console chat</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="198"/>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero finestre</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="221"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="241"/>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta file pista</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="246"/>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta file GPX</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="251"/>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega i waypoint</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="275"/>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva log su file</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="287"/>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva finestra visibile su file</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="299"/>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica log da file</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="311"/>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file GeoJSON della mappa pista</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="313"/>
         <location filename="../qml/MainMenu.qml" line="330"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="328"/>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file GPX</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="392"/>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra predefinita (ms)</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="400"/>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata finestra (ms)</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="411"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="415"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -518,7 +518,7 @@
     <message>
         <location filename="../qml/components/NumericalGaugeSettings.qml" line="20"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
 </context>
 <context>
@@ -526,37 +526,37 @@
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni connessione</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="18"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="26"/>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="34"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
 </context>
 <context>
@@ -564,47 +564,47 @@
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni chat</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni connessione</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL/TLS</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
 </context>
 <context>
@@ -612,39 +612,39 @@
     <message>
         <location filename="../qml/TrackView.qml" line="433"/>
         <source>Accel: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas: %1%</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="438"/>
         <source>Brake: %1 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Freno: %1 kPa</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="441"/>
         <source>Gear: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia: %1</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="441"/>
         <location filename="../qml/TrackView.qml" line="510"/>
         <location filename="../qml/TrackView.qml" line="516"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="446"/>
         <source>Speed: %1 kph</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità: %1 kph</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="451"/>
         <source>Power: %1 kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza: %1 kW</translation>
     </message>
     <message>
         <location filename="../qml/TrackView.qml" line="456"/>
         <source>Torque: %1 Nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia: %1 Nm</translation>
     </message>
 </context>
 <context>
@@ -652,127 +652,127 @@
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
         <source>Key(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto(%1)</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni radio</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni connessione</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL/TLS</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità:</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=massima, 10=minima)</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-talk (PTT)</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva push-to-talk</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto PTT:</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi un tasto...</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassegna</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni audio</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva riproduzione audio</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento attività vocale</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT attivo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT inattivo</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce rilevata</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,12 @@ Rectangle {
 
             CvText {
                 objectName: "voiceStatus"
+                // At the window's minimum width the half-width tool bar cannot hold
+                // every state in every language: the voice and chat states give
+                // way, elided, so that the data rate stays whole.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                elide: Text.ElideRight
                 text: toolBar.voiceConnected ? qsTr("Voice Connected [%1]").arg(voiceClient.voiceUsername)
                                                    : qsTr("Voice Disconnected")
                 color: toolBar.voiceConnected ? Style.colorGood : Style.colorForegroundDisabled
@@ -274,6 +280,9 @@ Rectangle {
 
             CvText {
                 objectName: "chatStatus"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                elide: Text.ElideRight
                 text: toolBar.chatConnected ? qsTr("Chat Connected [%1]").arg(textClient.textUsername)
                                                   : qsTr("Chat Disconnected")
                 color: toolBar.chatConnected ? Style.colorGood : Style.colorForegroundDisabled

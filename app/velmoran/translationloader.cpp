@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QtDebug>
 
 namespace corvak {
@@ -9,7 +10,9 @@ namespace corvak {
 TranslationLoader::TranslationLoader(QCoreApplication *app, const QString &catalogueName)
     : m_app(app), m_catalogueName(catalogueName)
 {
-    // The program's catalogue is installed last, so it is searched first.
+    // The program's catalogue is installed last, so it is searched first;
+    // Qt's own is searched last.
+    QCoreApplication::installTranslator(&m_qt);
     QCoreApplication::installTranslator(&m_common);
     QCoreApplication::installTranslator(&m_program);
 }
@@ -18,11 +21,17 @@ TranslationLoader::~TranslationLoader()
 {
     QCoreApplication::removeTranslator(&m_program);
     QCoreApplication::removeTranslator(&m_common);
+    QCoreApplication::removeTranslator(&m_qt);
 }
 
 QString TranslationLoader::folder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/i18n");
+}
+
+QString TranslationLoader::qtFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 bool TranslationLoader::load(const QLocale &locale)
@@ -39,6 +48,10 @@ bool TranslationLoader::load(const QLocale &locale)
     const bool program = m_program.load(locale, m_catalogueName, underscore, dir);
     if (!program)
         qCInfo(lcShell) << "::-- " << m_catalogueName << " Failed";
+    // Qt's catalogue is an addition: without it Qt's dialogs stay in English,
+    // which decides nothing about our own catalogues.
+    if (!m_qt.load(locale, QStringLiteral("qt"), underscore, qtFolder()))
+        qCDebug(lcShell) << "No Qt catalogue for" << locale.name();
     if (common && program)
         qCInfo(lcShell) << "::-- Success";
     return common && program;

@@ -9,8 +9,10 @@ class QCoreApplication;
 namespace corvak {
 
 // The two message catalogues of the user interface, "common" and the
-// program's own, read from the folder "i18n" beside the executable. Both
-// translators stay installed from construction to destruction.
+// program's own, read from the folder "i18n" beside the executable, and Qt's
+// own catalogue for the texts of its dialogs and standard buttons, read from
+// Qt's translations folder. The translators stay installed from construction
+// to destruction.
 class TranslationLoader
 {
 public:
@@ -26,10 +28,12 @@ public:
     bool load(const QLocale &locale);
 
     static QString folder();
+    static QString qtFolder();
 
 private:
     QCoreApplication *m_app = nullptr;
     QString m_catalogueName;
+    QTranslator m_qt;
     QTranslator m_common;
     QTranslator m_program;
 };

@@ -1,5 +1,6 @@
 #include "appidentity.h"
 #include "channelfixture.h"
+#include "channelmanager.h"
 #include "composition.h"
 #include "cvquickview.h"
 #include "datafolder.h"
@@ -11,6 +12,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtQuickTest>
@@ -47,6 +49,14 @@ public:
     }
     Q_INVOKABLE void disconnectTelemetry() { m_composition->shared().telemetryClient->disconnect(); }
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings().value(key); }
+    // The root item of the program's own first window, which the language
+    // switch retranslates (the test's windows are not the program's).
+    Q_INVOKABLE QObject *programWindowRoot() const { return m_composition->windows().constFirst()->rootObject(); }
+    Q_INVOKABLE QString registryLanguage() const { return m_composition->shared().channelManager->language(); }
+    Q_INVOKABLE QString translate(const QString &context, const QString &text) const
+    {
+        return QCoreApplication::translate(qPrintable(context), qPrintable(text));
+    }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)

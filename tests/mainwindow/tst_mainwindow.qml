@@ -42,6 +42,7 @@ TestCase {
     }
 
     function init() {
+        settingsPresenter.locale = "en"
         dataLoggerPresenter.paused = false
         settingsPresenter.liveDrawerClosed = false
     }
@@ -94,6 +95,34 @@ TestCase {
         compare(checked.length, 1)
         compare(checked[0], german)
         settingsPresenter.locale = "en"
+    }
+
+    // Choosing a language retranslates the program's running window at once,
+    // the registry follows, and the choice is stored.
+    function test_languageSwitchRetranslatesTheRunningWindow() {
+        const root = setup.programWindowRoot()
+        verify(root)
+        const fileMenu = find(root, "fileMenu")
+        const pause = find(root, "pauseAction")
+        settingsPresenter.locale = "en"
+        compare(fileMenu.title, "File")
+        compare(pause.text, "Pause Logging")
+
+        find(root, "language_de").triggered()
+        tryVerify(() => fileMenu.title !== "File")
+        compare(fileMenu.title, setup.translate("MainMenu", "File"))
+        compare(pause.text, setup.translate("MainMenu", "Pause Logging"))
+        verify(pause.text !== "Pause Logging")
+        compare(setup.registryLanguage(), "de")
+        compare(setup.storedSetting("settings/locale"), "de")
+
+        find(root, "language_ja").triggered()
+        tryCompare(fileMenu, "title", setup.translate("MainMenu", "File"))
+        verify(fileMenu.title !== "File")
+
+        settingsPresenter.locale = "en"
+        tryCompare(fileMenu, "title", "File")
+        compare(pause.text, "Pause Logging")
     }
 
     function test_drawerStateIsSharedAndStored() {

@@ -66,14 +66,26 @@ private slots:
         QCOMPARE(translated("Main", "Connect"), "Verbinden");
     }
 
+    // Qt's own texts come from Qt's catalogue, whether or not ours exist.
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        corvak::TranslationLoader loader(qApp, QStringLiteral("velmoran"));
+        QVERIFY(loader.load(QLocale(QLocale::German)));
+        QCOMPARE(translated("QProgressDialog", "Cancel"), "Abbrechen");
+        QVERIFY(!loader.load(QLocale(QLocale::Korean)));
+        QCOMPARE(translated("QProgressDialog", "Cancel"), QString::fromUtf8("취소"));
+    }
+
     void destructionUninstalls()
     {
         {
             corvak::TranslationLoader loader(qApp, QStringLiteral("velmoran"));
             QVERIFY(loader.load(QLocale(QLocale::German)));
             QCOMPARE(translated("Main", "Connect"), "Verbinden");
+            QCOMPARE(translated("QProgressDialog", "Cancel"), "Abbrechen");
         }
         QCOMPARE(translated("Main", "Connect"), "Connect");
+        QCOMPARE(translated("QProgressDialog", "Cancel"), "Cancel");
     }
 };
 
