@@ -47,15 +47,6 @@ Item {
         groupList.selectedIndex = groups.length - 1
     }
 
-    // Issues a part-file command at its path; the file itself is chosen by the
-    // configuration presenter's file commands.
-    component FileButton: CvButton {
-        property int command
-        property string path
-        property string nameFilter
-        onClicked: config.modify(setup, command, path, nameFilter, ConfigurationPresenter.Client)
-    }
-
     ConfigListModel {
         id: groups
         root: config.clientRoot
@@ -116,12 +107,13 @@ Item {
                 enabled: groups.length < setup.maxGroups
                 onClicked: setup.addGroup()
             }
-            FileButton {
+            LoadConfigButton {
+                objectName: "importGroupButton"
                 text: qsTr("Import Group")
                 enabled: groups.length < setup.maxGroups
-                command: ConfigurationCommand.FileLoad
                 path: "loggingGroups"
-                nameFilter: "Logging Group (*.logginggroup)"
+                configType: ConfigurationPresenter.Client
+                nameFilters: ["Logging Group (*.logginggroup)"]
             }
         }
 
@@ -135,11 +127,12 @@ Item {
                 text: group.data.name || ""
                 onEditingFinished: setup.edit(setup.groupPath + ".name", text)
             }
-            FileButton {
+            SaveConfigButton {
+                objectName: "saveGroupButton"
                 text: qsTr("Save Group")
-                command: ConfigurationCommand.FileSave
                 path: setup.groupPath
-                nameFilter: "Logging Group (*.logginggroup)"
+                configType: ConfigurationPresenter.Client
+                nameFilters: ["Logging Group (*.logginggroup)"]
             }
             CvConfirmButton {
                 text: qsTr("Delete Group")
@@ -163,12 +156,13 @@ Item {
                 enabled: pages.length < setup.maxPages
                 onClicked: setup.appendPage(setup.groupPath)
             }
-            FileButton {
+            LoadConfigButton {
+                objectName: "importPageButton"
                 text: qsTr("Import Page")
                 enabled: pages.length < setup.maxPages
-                command: ConfigurationCommand.FileLoad
                 path: setup.groupPath + ".pages"
-                nameFilter: "Logging Page (*.loggingpage)"
+                configType: ConfigurationPresenter.Client
+                nameFilters: ["Logging Page (*.loggingpage)"]
             }
         }
 
@@ -189,11 +183,12 @@ Item {
                 currentIndex: Math.min(4, pageComponents.length)
                 onActivated: index => setup.setPlotCount(setup.pagePath, index)
             }
-            FileButton {
+            SaveConfigButton {
+                objectName: "savePageButton"
                 text: qsTr("Save Page")
-                command: ConfigurationCommand.FileSave
                 path: setup.pagePath
-                nameFilter: "Logging Page (*.loggingpage)"
+                configType: ConfigurationPresenter.Client
+                nameFilters: ["Logging Page (*.loggingpage)"]
             }
             CvConfirmButton {
                 text: qsTr("Delete Page")

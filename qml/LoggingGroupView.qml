@@ -86,29 +86,12 @@ Item {
                 SplitView.minimumHeight: 100
                 SplitView.preferredHeight: split.height * splitRatio
 
-                ConfigModel {
-                    id: plotConfig
-                    root: config.clientRoot
-                    path: entry.componentPath + ".timePlot"
-                }
-                Loader {
+                ComponentLoader {
+                    objectName: "componentLoader"
                     anchors.fill: parent
                     anchors.topMargin: entry.index === 0 ? 0 : 5
                     anchors.bottomMargin: 5
-                    sourceComponent: TimePlotComponent {
-                        path: entry.componentPath + ".timePlot"
-                        channelId1: plotConfig.data.channelId1 || 0
-                        channelId2: plotConfig.data.channelId2 || 0
-                        channelId3: plotConfig.data.channelId3 || 0
-                        channelId4: plotConfig.data.channelId4 || 0
-                        channelId5: plotConfig.data.channelId5 || 0
-                        channelId6: plotConfig.data.channelId6 || 0
-                        channelId7: plotConfig.data.channelId7 || 0
-                        channelId8: plotConfig.data.channelId8 || 0
-                        yAxisMinimum: plotConfig.data.yAxisMinimum || 0
-                        yAxisMaximum: plotConfig.data.yAxisMaximum || 0
-                        autoScaleChannelIndex: plotConfig.data.autoScaleChannelIndex || 0
-                    }
+                    path: entry.componentPath
                 }
             }
         }

@@ -13,9 +13,11 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 // Gives the QML tests what a window gives the logging pages: the client
@@ -32,6 +34,18 @@ public:
         const QStringList keys = m_settings->custom()->keys();
         for (const QString &key : keys)
             m_settings->custom()->clear(key);
+    }
+    Q_INVOKABLE QUrl fileUrl(const QString &name) const
+    {
+        return QUrl::fromLocalFile(m_files.filePath(name));
+    }
+    Q_INVOKABLE qint64 fileSize(const QUrl &url) const { return QFileInfo(url.toLocalFile()).size(); }
+    // Makes the file when it is missing, so that the file dialog can select it.
+    Q_INVOKABLE void touch(const QUrl &url) const
+    {
+        QFile file(url.toLocalFile());
+        if (!file.exists())
+            file.open(QIODevice::WriteOnly);
     }
     Q_INVOKABLE QUrl page(const QString &name) const
     {
@@ -61,6 +75,7 @@ public slots:
     }
 
 private:
+    QTemporaryDir m_files;
     corvak::InMemoryCredentialStore m_credentials;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<ConfigurationPresenter> m_presenter;

@@ -141,6 +141,75 @@ Item {
             compare(Number(read(path + ".autoScaleChannelIndex")), -1)
         }
 
+        // Clicks a file button and accepts its dialog with the file, as the
+        // dialog's file list would (its own accept() takes that list's selection).
+        function chooseFile(button, file) {
+            waitForRendering(button) // columns shown just now are laid out in the next frame
+            mouseClick(button)
+            tryCompare(button.dialog, "visible", true)
+            setup.touch(file)
+            button.dialog.selectedFile = file
+            button.dialog.accepted()
+            button.dialog.close()
+            tryCompare(button.dialog, "visible", false)
+        }
+
+        // A group and a page saved through their buttons come back as new
+        // entries through the import buttons, with their plots' channels.
+        function test_groupAndPageSavedAndImportedAgain() {
+            const liveSetup = create("LiveDataSetup.qml", {width: 1100, height: 700})
+            liveSetup.addGroup()
+            liveSetup.edit("loggingGroups[0].name", "Laps")
+            liveSetup.edit("loggingGroups[0].pages[0].name", "Brakes")
+            liveSetup.edit("loggingGroups[0].pages[0].components[2].timePlot.channelId4", 0x01000070)
+            findChild(liveSetup, "pageList").selectedIndex = 0
+
+            const groupFile = setup.fileUrl("laps.logginggroup")
+            chooseFile(findChild(liveSetup, "saveGroupButton"), groupFile)
+            verify(setup.fileSize(groupFile) > 0)
+            chooseFile(findChild(liveSetup, "importGroupButton"), groupFile)
+            compare(config.size("loggingGroups", ConfigurationPresenter.Client), 2)
+            compare(read("loggingGroups[1].name"), "Laps")
+            compare(read("loggingGroups[1].pages[0].name"), "Brakes")
+            compare(config.size("loggingGroups[1].pages[0].components", ConfigurationPresenter.Client), 3)
+            compare(Number(read("loggingGroups[1].pages[0].components[2].timePlot.channelId4")), 0x01000070)
+
+            const pageFile = setup.fileUrl("brakes.loggingpage")
+            chooseFile(findChild(liveSetup, "savePageButton"), pageFile)
+            chooseFile(findChild(liveSetup, "importPageButton"), pageFile)
+            compare(config.size("loggingGroups[0].pages", ConfigurationPresenter.Client), 2)
+            compare(read("loggingGroups[0].pages[1].name"), "Brakes")
+            compare(Number(read("loggingGroups[0].pages[1].components[2].timePlot.channelId4")), 0x01000070)
+        }
+
+        // Each plot of a page is loaded by the component loader, bound to its
+        // component's "timePlot" fields, and stores its setup there.
+        function test_pagePlotsFollowTheirConfiguration() {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            const path = "loggingGroups[0].pages[0].components[1].timePlot"
+            liveSetup.edit(path + ".channelId2", 0x01000071)
+            liveSetup.edit(path + ".yAxisMaximum", 120)
+            liveSetup.edit(path + ".autoScaleChannelIndex", 1)
+            const view = create("LoggingGroupView.qml", {groupIndex: 0, width: 800, height: 638})
+            const split = findChild(view, "plotSplit")
+            tryVerify(() => split.count === 3)
+            const loader = findChild(split.itemAt(1), "componentLoader")
+            tryVerify(() => loader.item !== null)
+            const plot = loader.item
+            compare(plot.path, path)
+            compare(Array.from(plot.plottedIds), [0, 0x01000071, 0, 0, 0, 0, 0, 0])
+            compare(plot.valueMax, 120)
+            compare(plot.autoscaleIndex, 1)
+            liveSetup.edit(path + ".channelId1", 0x01000070)
+            compare(Array.from(plot.plottedIds), [0x01000070, 0x01000071, 0, 0, 0, 0, 0, 0])
+
+            plot.plottedIds = [5, 0x01000071, 0, 0, 0, 0, 0, 0]
+            plot.settingsChanged()
+            compare(Number(read(path + ".channelId1")), 5)
+            compare(Number(read("loggingGroups[0].pages[0].components[0].timePlot.channelId1")), 0)
+        }
+
         // Typing filters the list and makes the first match current; Enter adds it,
         // and the plot's slots follow the selection.
         function test_quickAddByKeyboard() {
@@ -150,6 +219,9 @@ Item {
             verify(chooser, quickAdd.errorString())
             const filter = findChild(chooser, "channelFilter")
             const list = findChild(chooser, "availableChannels")
+            // The list re-filters once typing pauses; at once here, so that a late
+            // re-filter of a shorter prefix cannot move the current row after Down.
+            list.model.filterDelayMs = 0
             mouseClick(filter.textInput)
             tryVerify(() => filter.textInput.activeFocus)
             wait(20) // the field selects its text once it has the focus
@@ -157,6 +229,7 @@ Item {
             keyClick("a")
             keyClick("m")
             compare(filter.text, "lam")
+            wait(20) // the re-filter of the whole text is due at once
             tryVerify(() => list.count === 2)
             compare(list.currentIndex, 0)
             keyClick(Qt.Key_Down)

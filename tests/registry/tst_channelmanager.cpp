@@ -1,13 +1,19 @@
 #include "testenvironment.h"
 
 #include "channelfixture.h"
+#include "channellistmodel.h"
 #include "channelmanager.h"
+#include "channelonlyfilter.h"
 #include "channelroles.h"
+#include "enumlistmodel.h"
+#include "eventonlyfilter.h"
+#include "messages.pb.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTemporaryDir>
 
 #include <cmath>
