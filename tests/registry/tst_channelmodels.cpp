@@ -1,8 +1,15 @@
 #include "testenvironment.h"
 
 #include "channelfixture.h"
+#include "channellistmodel.h"
 #include "channelmanager.h"
+#include "channelonlyfilter.h"
 #include "channelroles.h"
+#include "enumlistmodel.h"
+#include "eventonlyfilter.h"
+#include "listmodelconcatenator.h"
+#include "messages.pb.h"
+#include "persistentfilter.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

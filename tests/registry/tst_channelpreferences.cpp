@@ -1,7 +1,9 @@
 #include "testenvironment.h"
 
 #include "channelfixture.h"
+#include "channellistmodel.h"
 #include "channelmanager.h"
+#include "channelonlyfilter.h"
 #include "channelpreferenceslistmodel.h"
 #include "channelpreferencespresenter.h"
 #include "channelroles.h"
@@ -10,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTemporaryDir>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "channelfixture.h"
+#include "channellistmodel.h"
 #include "channelmanager.h"
 
 #include <QMetaProperty>

@@ -72,6 +72,10 @@ Rectangle {
         CvText {
             Layout.fillWidth: true
             Layout.topMargin: 3
+            // Centred on the bar: scripts with taller lines (Japanese,
+            // Chinese, Korean) would otherwise run under the content below.
+            Layout.preferredHeight: drawer.titleBarHeight
+            verticalAlignment: Text.AlignVCenter
             visible: !drawer.isClosed
             text: drawer.title
             color: Style.colorOnPlotTextNormal

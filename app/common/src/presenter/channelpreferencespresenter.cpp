@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include "channelmanager.h"
+#include "channelonlyfilter.h"
 #include "channelpreferenceslistmodel.h"
 
 #include <QDebug>

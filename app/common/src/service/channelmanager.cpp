@@ -1,9 +1,16 @@
 #include "channelmanager.h"
 #include "logcategories.h"
 
+#include "channellistmodel.h"
+#include "channelonlyfilter.h"
 #include "channelproperties.h"
 #include "corvakenum.h"
+#include "enumlistmodel.h"
 #include "enumparser.h"
+#include "eventonlyfilter.h"
+#include "listmodelconcatenator.h"
+#include "messages.pb.h"
+#include "persistentfilter.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -17,8 +24,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QStringListModel>
 
 #include <sqlite3.h>
 

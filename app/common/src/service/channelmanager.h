@@ -1,22 +1,13 @@
 #pragma once
 
 #include "channelinfo.h"
-#include "channellistmodel.h"
 #include "channelmanagercommon.h"
-#include "channelonlyfilter.h"
-#include "enumlistmodel.h"
-#include "eventonlyfilter.h"
-#include "listmodelconcatenator.h"
-#include "messages.pb.h"
-#include "persistentfilter.h"
 #include "unitconversion.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
-#include <QSqlQueryModel>
-#include <QStringListModel>
 #include <QUrl>
 
 #include <functional>
@@ -24,6 +15,30 @@
 #include <optional>
 
 class QSqlQuery;
+class QSqlQueryModel;
+class QStringListModel;
+Q_MOC_INCLUDE(<QSqlQueryModel>)
+Q_MOC_INCLUDE(<QStringListModel>)
+
+// The registry hands out its models; it does not need to know them here.
+class ChannelListModel;
+class ChannelOnlyFilter;
+class EnumListModel;
+class EventOnlyFilter;
+class ListModelConcatenator;
+class PersistentFilter;
+Q_MOC_INCLUDE("channellistmodel.h")
+Q_MOC_INCLUDE("channelonlyfilter.h")
+Q_MOC_INCLUDE("enumlistmodel.h")
+Q_MOC_INCLUDE("eventonlyfilter.h")
+Q_MOC_INCLUDE("listmodelconcatenator.h")
+Q_MOC_INCLUDE("persistentfilter.h")
+
+namespace api {
+class Channels;
+class EnumAssociations;
+class UserEnums;
+} // namespace api
 
 // The channel registry: channels, events, units and enums of the channel
 // database with the user's preferences applied, and the user's own definitions.
