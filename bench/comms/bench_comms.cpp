@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "fakevoiceaudio.h"
 #include "voiceclient.h"
 
@@ -150,8 +151,5 @@ BENCHMARK(BM_CaptureToSocket)->ArgName("pushToTalk")->Arg(0)->Arg(1);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Edits through the configuration presenter on a full-size client configuration
 // (7 grid groups of 8 grid views of 64 cells), with and without the write of
 // "client.bin", and the list-model notifications after an append.
+#include "benchmarkmain.h"
 #include "clientconfigurationfile.h"
 #include "configlistmodel.h"
 #include "configmodel.h"
@@ -173,8 +174,5 @@ int main(int argc, char **argv)
     // The presenter logs every command; keep the figures readable.
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Device link benchmarks. The live value stream from a fake device on 127.0.0.1 to the DataStreams
 // signal: values per second through gRPC, the parse and the batch building.
+#include "benchmarkmain.h"
 #include "datastreams.h"
 #include "fakedevice.h"
 
@@ -64,8 +65,5 @@ BENCHMARK(BM_LiveValueStream)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRea
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // reach: a GPX track of 100,000 points; a CAN database of 2,000 messages and
 // 20,000 signals, half of them named after channels of the shipped set,
 // imported through the presenter's command and exported again.
+#include "benchmarkmain.h"
 #include "channelfixture.h"
 #include "channelmanager.h"
 #include "configroot.h"
@@ -166,8 +167,5 @@ int main(int argc, char **argv)
     // The readers log a summary per file; keep the figures readable.
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "channelfixture.h"
 #include "channelmanager.h"
 #include "channelqmltypes.h"
@@ -113,8 +114,5 @@ int main(int argc, char **argv)
     registerChannelQmlTypes();
     registerConfigurationQmlTypes();
     registerLiveQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "channelfilter.h"
 #include "channelfixture.h"
 #include "channelmanager.h"
@@ -273,8 +274,5 @@ BENCHMARK(BM_ThrottleLinearReference)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

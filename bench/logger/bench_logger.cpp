@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "datalogger.h"
 
 #include <QCoreApplication>
@@ -109,10 +110,5 @@ BENCHMARK(BM_SaveLoad60000x100)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

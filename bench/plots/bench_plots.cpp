@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "manualclock.h"
@@ -173,10 +174,5 @@ BENCHMARK(BM_XyPlotFrameTenSeconds)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

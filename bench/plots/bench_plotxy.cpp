@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "plotconfig.h"
@@ -134,10 +135,5 @@ BENCHMARK(BM_AxisTicks);
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

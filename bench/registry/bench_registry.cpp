@@ -1,3 +1,4 @@
+#include "benchmarkmain.h"
 #include "channelmanager.h"
 #include "channelroles.h"
 #include "siftmodelfilter.h"
@@ -190,8 +191,5 @@ int main(int argc, char **argv)
     qputenv("HOME", dir.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvak::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -453,9 +453,63 @@ private slots:
         QCOMPARE(m->displayValue(0x410005A6, "12:00"), QStringLiteral("12:00"));
         QCOMPARE(m->displayValue(0x01000064, 6543.21), QStringLiteral("6543"));
         QCOMPARE(m->enumName(18), QStringLiteral("TextConnectionStatus"));
-        m->setLanguage("de_DE");
-        QCOMPARE(m->name(0x01000064), QStringLiteral("Motordrehzahl"));
-        QCOMPARE(m->name(0x01000065), QStringLiteral("Engine Speed Limit"));
+    }
+
+    void shippedNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<uint>("id");
+        QTest::addColumn<QString>("name");
+        constexpr uint brakePressureFrontLeft = 0x016E008C;
+        constexpr uint tyrePressureFL = 0x019F0097;
+        QTest::newRow("en stays English") << "en_GB" << brakePressureFrontLeft << "Brake Pressure Front Left";
+        QTest::newRow("de") << "de_DE" << uint(engineSpeed) << "Motordrehzahl";
+        QTest::newRow("de corner") << "de_DE" << brakePressureFrontLeft << "Bremsdruck vorne links";
+        QTest::newRow("de short corner") << "de_DE" << tyrePressureFL << "Reifendruck VL";
+        QTest::newRow("fr short corner") << "fr_FR" << tyrePressureFL << "Pression pneu AVG";
+        QTest::newRow("fr own instance name") << "fr_FR" << 0x0173007Cu << "Position arbre à cames admission";
+        QTest::newRow("fr set-wide instance name")
+            << "fr_FR" << 0x01730BBAu << "Température intercooler entrée";
+        QTest::newRow("es axle") << "es_ES" << 0x01840096u << "Altura al suelo trasera";
+        QTest::newRow("ja") << "ja_JP" << uint(engineSpeed) << "エンジン回転数";
+        QTest::newRow("ja corner") << "ja_JP" << brakePressureFrontLeft << "ブレーキ圧 左前";
+        QTest::newRow("zh event") << "zh_CN" << 0x21000003u << "完成一圈";
+    }
+    void shippedNamesFollowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(uint, id);
+        auto m = makeLoadedChannelManager(corvak::test::generatedChannelDatabase(), freshPath("prefs.db"));
+        QVERIFY(m->ready());
+        m->setLanguage(locale);
+        QTEST(m->name(id), "name");
+    }
+
+    // Every shipped channel and event is named in every language the registry
+    // reads, and no English instance word is left in a Japanese or Chinese name.
+    void shippedChannelSetIsTranslated()
+    {
+        QStringList faults;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shipped");
+            db.setDatabaseName(corvak::test::generatedChannelDatabase());
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(
+                q.exec("SELECT l.code, c.name FROM channels c CROSS JOIN languages l WHERE l.code <> 'en' "
+                       "AND NOT EXISTS (SELECT 1 FROM channel_names n WHERE n.qualified_id = c.qualified_id "
+                       "AND n.language_code = l.code) "
+                       "UNION ALL SELECT language_code, name FROM channel_names "
+                       "WHERE language_code IN ('ja', 'zh') AND name GLOB '*[a-z]*'"));
+            while (q.next())
+                faults << q.value(0).toString() + ": " + q.value(1).toString();
+            QVERIFY(q.exec("SELECT group_concat(code) FROM (SELECT code FROM languages ORDER BY code)"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("de,en,es,fr,ja,zh"));
+        }
+        QSqlDatabase::removeDatabase("shipped");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     // ---- safety and faults ---------------------------------------------------------------

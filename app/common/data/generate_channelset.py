@@ -94,6 +94,25 @@ def instances_of(spec, sets):
     return result
 
 
+def instance_translations(table, owner):
+    """{instance name: {language: text}} checked against the known instance names and languages."""
+    for label, names in table.items():
+        if label != "All" and label not in INDEX_VALUES:
+            fail("unknown instance name %s in the translations of %s" % (label, owner))
+        for language in names:
+            if language not in LANGUAGES:
+                fail("unknown language %s in the translations of %s" % (language, owner))
+    return table
+
+
+def translated_label(label, language, own, shared):
+    """An instance's name in a language: the channel's own translation, the set-wide one or the name itself."""
+    for table in (own, shared):
+        if language in table.get(label, {}):
+            return table[label][language]
+    return spaced(label)
+
+
 def enum_entries(enum):
     """(value, name) pairs of an enum in either definition form."""
     if "list" in enum:
@@ -121,6 +140,7 @@ def build(source):
         unit_ids.add(u["id"])
     enums = {e["name"]: e for e in source["enums"]}
     sets = source.get("instanceSets", {})
+    shared_labels = instance_translations(source.get("instanceTr", {}), "the channel set")
 
     rows = []  # one per channel instance
     translations = []
@@ -145,6 +165,7 @@ def build(source):
                 if c["enum"] not in enums:
                     fail("unknown enum %s of %s" % (c["enum"], c["name"]))
                 enum_text = enum_definition(enums[c["enum"]])
+            own_labels = instance_translations(c.get("instTr", {}), c["name"])
             display = c.get("range", [0, 100])
             warning = c.get("warn", display)
             for index, label in instances_of(c.get("inst"), sets):
@@ -180,7 +201,9 @@ def build(source):
                 for language, translated in c.get("tr", {}).items():
                     if language not in LANGUAGES:
                         fail("unknown language " + language)
-                    tname = translated if label is None else translated + " " + spaced(label)
+                    tname = translated
+                    if label is not None:
+                        tname += " " + translated_label(label, language, own_labels, shared_labels)
                     translations.append((qualified, language, tname))
     for constant, value in REQUIRED.items():
         found = [q for (_, _, n, q) in constants if n == constant]
