@@ -12,7 +12,8 @@ TranslationLoader::TranslationLoader(QCoreApplication *app, const QString &catal
 {
     // The program's catalogue is installed last, so it is searched first;
     // Qt's own is searched last.
-    QCoreApplication::installTranslator(&m_qt);
+    for (QTranslator &qt : m_qt)
+        QCoreApplication::installTranslator(&qt);
     QCoreApplication::installTranslator(&m_common);
     QCoreApplication::installTranslator(&m_program);
 }
@@ -21,7 +22,8 @@ TranslationLoader::~TranslationLoader()
 {
     QCoreApplication::removeTranslator(&m_program);
     QCoreApplication::removeTranslator(&m_common);
-    QCoreApplication::removeTranslator(&m_qt);
+    for (QTranslator &qt : m_qt)
+        QCoreApplication::removeTranslator(&qt);
 }
 
 QString TranslationLoader::folder()
@@ -48,10 +50,12 @@ bool TranslationLoader::load(const QLocale &locale)
     const bool program = m_program.load(locale, m_catalogueName, underscore, dir);
     if (!program)
         qCInfo(lcShell) << "::-- " << m_catalogueName << " Failed";
-    // Qt's catalogue is an addition: without it Qt's dialogs stay in English,
-    // which decides nothing about our own catalogues.
-    if (!m_qt.load(locale, QStringLiteral("qt"), underscore, qtFolder()))
-        qCDebug(lcShell) << "No Qt catalogue for" << locale.name();
+    // Qt's catalogues are an addition: without them Qt's dialogs stay in
+    // English, which decides nothing about our own catalogues.
+    for (std::size_t i = 0; i < m_qt.size(); ++i) {
+        if (!m_qt[i].load(locale, QLatin1String(qtCatalogueNames[i]), underscore, qtFolder()))
+            qCDebug(lcShell) << "No Qt catalogue" << qtCatalogueNames[i] << "for" << locale.name();
+    }
     if (common && program)
         qCInfo(lcShell) << "::-- Success";
     return common && program;

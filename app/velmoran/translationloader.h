@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -10,8 +12,8 @@ namespace corvak {
 
 // The two message catalogues of the user interface, "common" and the
 // program's own, read from the folder "i18n" beside the executable, and Qt's
-// own catalogue for the texts of its dialogs and standard buttons, read from
-// Qt's translations folder. The translators stay installed from construction
+// own catalogues for the texts of its dialogs and standard buttons (widgets'
+// and Qt Quick's), read from Qt's translations folder. The translators stay installed from construction
 // to destruction.
 class TranslationLoader
 {
@@ -33,7 +35,9 @@ public:
 private:
     QCoreApplication *m_app = nullptr;
     QString m_catalogueName;
-    QTranslator m_qt;
+    // "qt" names Qt's base and multimedia texts; Qt Quick's dialogs are apart.
+    static constexpr std::array<const char *, 2> qtCatalogueNames = {"qt", "qtdeclarative"};
+    std::array<QTranslator, 2> m_qt;
     QTranslator m_common;
     QTranslator m_program;
 };

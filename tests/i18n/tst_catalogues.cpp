@@ -52,7 +52,12 @@ private slots:
         QTranslator program;
         QVERIFY(loadCatalogue(common, language, "common"));
         QVERIFY(loadCatalogue(program, language, "velmoran"));
-        struct Known { QTranslator *translator; const char *context; const char *source; };
+        struct Known
+        {
+            QTranslator *translator;
+            const char *context;
+            const char *source;
+        };
         const Known known[] = {
             {&program, "MainMenu", "Disconnect"},
             {&program, "MainMenu", "Pause Logging"},
@@ -91,6 +96,8 @@ private slots:
     void qtsOwnCataloguesExist()
     {
         for (const QString &language : languages) {
+            // Qt Quick's own catalogue ("qtdeclarative") is not shipped for
+            // every language (Italian lacks it); the base one is.
             QTranslator qt;
             QVERIFY2(qt.load(QLocale(language), "qt", "_", corvak::TranslationLoader::qtFolder()),
                      qPrintable(language));
@@ -103,7 +110,8 @@ private slots:
     {
         for (auto system : {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese, QFontDatabase::Korean,
                             QFontDatabase::Cyrillic})
-            QVERIFY2(!QFontDatabase::families(system).isEmpty(), qPrintable(QFontDatabase::writingSystemName(system)));
+            QVERIFY2(!QFontDatabase::families(system).isEmpty(),
+                     qPrintable(QFontDatabase::writingSystemName(system)));
     }
 };
 

@@ -51,8 +51,14 @@ public:
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings().value(key); }
     // The root item of the program's own first window, which the language
     // switch retranslates (the test's windows are not the program's).
-    Q_INVOKABLE QObject *programWindowRoot() const { return m_composition->windows().constFirst()->rootObject(); }
-    Q_INVOKABLE QString registryLanguage() const { return m_composition->shared().channelManager->language(); }
+    Q_INVOKABLE QObject *programWindowRoot() const
+    {
+        return m_composition->windows().constFirst()->rootObject();
+    }
+    Q_INVOKABLE QString registryLanguage() const
+    {
+        return m_composition->shared().channelManager->language();
+    }
     Q_INVOKABLE QString translate(const QString &context, const QString &text) const
     {
         return QCoreApplication::translate(qPrintable(context), qPrintable(text));

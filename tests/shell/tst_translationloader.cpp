@@ -72,6 +72,7 @@ private slots:
         corvak::TranslationLoader loader(qApp, QStringLiteral("velmoran"));
         QVERIFY(loader.load(QLocale(QLocale::German)));
         QCOMPARE(translated("QProgressDialog", "Cancel"), "Abbrechen");
+        QCOMPARE(translated("ColorDialog", "Color"), "Farbe"); // Qt Quick's dialogs
         QVERIFY(!loader.load(QLocale(QLocale::Korean)));
         QCOMPARE(translated("QProgressDialog", "Cancel"), QString::fromUtf8("취소"));
     }
