@@ -89,6 +89,8 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 260
+            // Its list would take the whole width while nothing is selected.
+            Layout.fillWidth: false
             Layout.fillHeight: true
             CvText {
                 text: qsTr("Groups")
@@ -119,6 +121,7 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 300
+            Layout.fillWidth: false
             Layout.fillHeight: true
             visible: setup.groupPath !== ""
             CvTextInput {
@@ -198,6 +201,11 @@ Item {
             Item {
                 Layout.fillHeight: true
             }
+        }
+        // Keeps the columns at the left while the page column is hidden.
+        Item {
+            Layout.fillWidth: true
+            visible: setup.pagePath === ""
         }
     }
 }

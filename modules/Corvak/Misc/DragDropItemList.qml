@@ -82,7 +82,8 @@ ListView {
                     width: parent.width
                     elide: Text.ElideRight
                     text: list.labelFetcher(row.model)
-                    color: row.ListView.isCurrentItem ? Style.colorForegroundActive : Style.colorForeground
+                    // The active colour is the selected tab's own colour: white stays readable on it.
+                    color: row.ListView.isCurrentItem ? Style.colorForegroundHighlight : Style.colorForeground
                 }
                 CvText {
                     width: parent.width
