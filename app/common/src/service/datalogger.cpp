@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 #include <QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -669,6 +670,53 @@ bool DataLogger::saveRangeToFile(const QString &path, TimestampMs start, Timesta
     return ok;
 }
 
+void DataLogger::startLoad(const QString &path)
+{
+    set_recordNewData(false);
+    clear();
+    setLastOpenedLogPath(path);
+    QWriteLocker locker(&m_lock);
+    m_filter.clear();
+    m_loadedFromFile = true;
+}
+
+template <typename FilterSamples>
+void DataLogger::rebuildHistory(std::vector<TimestampMs> timestamps, const QList<CorvakId> &channels,
+                                std::vector<std::vector<float>> raw, FilterSamples filterSamples)
+{
+    PendingSignals pending;
+    {
+        QWriteLocker locker(&m_lock);
+        const size_t rows = timestamps.size();
+        m_timestamps = std::move(timestamps);
+        m_lastTimestamp = m_timestamps.back();
+        setChannelAllocations(channels);
+        m_dataRaw = std::move(raw);
+        m_data.assign(m_dataRaw.size(), std::vector<float>(rows, floatNaN));
+        std::vector<double> timeConstants;
+        timeConstants.reserve(m_dataRaw.size());
+        for (CorvakId id : std::as_const(m_channelAllocations))
+            timeConstants.push_back(timeConstantOf(id));
+        // Only NaN marks "no value"; ranges follow the raw values.
+        filterSamples([&](size_t column, size_t row, double value) {
+            if (std::isnan(value))
+                return;
+            const CorvakId id = m_channelAllocations[qsizetype(column)];
+            m_data[column][row] =
+                float(m_filter.filter(id, qulonglong(m_timestamps[row]), value, timeConstants[column]));
+            updateRange(id, value, value);
+        });
+        m_lastValues.clear();
+        m_length = int(rows);
+        m_head = m_length - 1;
+        m_tail = 0;
+        countDescents();
+        updateRecordedLimits(pending);
+    }
+    emitPending(pending);
+    emit logFileOpened();
+}
+
 bool DataLogger::loadFromFile(const QString &path)
 {
     // The file is parsed before anything changes, so the lock is held only for the rebuild.
@@ -683,53 +731,20 @@ bool DataLogger::loadFromFile(const QString &path)
     if (result == RecordedLogReader::Result::Ok && content.timestamps.empty())
         error = QStringLiteral("it holds no rows");
 
-    set_recordNewData(false);
-    clear();
-    setLastOpenedLogPath(path);
-
-    PendingSignals pending;
-    {
-        QWriteLocker locker(&m_lock);
-        m_filter.clear();
-        m_loadedFromFile = true;
-        if (result != RecordedLogReader::Result::Ok || content.timestamps.empty()) {
-            locker.unlock();
-            reportFileError(tr("Unable to load log file %1: %2").arg(name, error));
-            return false;
-        }
-
-        const size_t rows = content.timestamps.size();
-        m_timestamps = std::move(content.timestamps);
-        m_lastTimestamp = m_timestamps.back();
-        setChannelAllocations(content.channels);
-        m_dataRaw = std::move(content.samples);
-        m_data.assign(m_dataRaw.size(), std::vector<float>());
-        for (size_t i = 0; i < m_dataRaw.size(); ++i) {
-            const CorvakId id = m_channelAllocations[qsizetype(i)];
-            const double timeConstant = timeConstantOf(id);
-            const std::vector<float> &raw = m_dataRaw[i];
-            std::vector<float> &filtered = m_data[i];
-            filtered.resize(rows);
-            for (size_t k = 0; k < rows; ++k) {
-                const float x = raw[k];
-                if (std::isnan(x)) {
-                    filtered[k] = floatNaN;
-                    continue;
-                }
-                filtered[k] =
-                    float(m_filter.filter(id, qulonglong(m_timestamps[k]), double(x), timeConstant));
-                updateRange(id, x, x);
-            }
-        }
-        m_lastValues.clear();
-        m_length = int(rows);
-        m_head = m_length - 1;
-        m_tail = 0;
-        countDescents();
-        updateRecordedLimits(pending);
+    startLoad(path);
+    if (result != RecordedLogReader::Result::Ok || content.timestamps.empty()) {
+        reportFileError(tr("Unable to load log file %1: %2").arg(name, error));
+        return false;
     }
-    emitPending(pending);
-    emit logFileOpened();
+    // The file's samples are floats; each channel is filtered in turn.
+    rebuildHistory(std::move(content.timestamps), content.channels, std::move(content.samples),
+                   [this](const auto &filterSample) {
+                       for (size_t c = 0; c < m_dataRaw.size(); ++c) {
+                           const std::vector<float> &raw = m_dataRaw[c];
+                           for (size_t k = 0; k < raw.size(); ++k)
+                               filterSample(c, k, double(raw[k]));
+                       }
+                   });
     return true;
 }
 
@@ -747,86 +762,66 @@ void DataLogger::reloadLogIfOpen()
 void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
 {
     qCInfo(lcLogger, "Loading log22 file");
-    set_recordNewData(false);
-    clear();
-    setLastOpenedLogPath(log22PathName);
+    startLoad(log22PathName);
+    if (!log)
+        return;
+    m_log22 = log;
 
-    PendingSignals pending;
-    {
-        QWriteLocker locker(&m_lock);
-        m_filter.clear();
-        m_loadedFromFile = true;
-        if (!log)
-            return;
-        m_log22 = log;
-
-        std::set<uint32_t> ids;
-        qint64 records = 0;
-        log->seek(0);
-        while (const log22::Record *record = log->readNextRecord()) {
-            ++records;
-            for (const auto &pair : record->values)
-                ids.insert(pair.first);
-        }
-        if (records == 0)
-            return;
-        if (records > std::numeric_limits<int>::max() ||
-            records * qint64(std::max<size_t>(ids.size(), 1)) > maxLoadedSamples) {
-            locker.unlock();
-            reportFileError(tr("Unable to load log22 file: %1 records of %2 channels are too many")
-                                .arg(records)
-                                .arg(ids.size()));
-            return;
-        }
-
-        QList<CorvakId> channels;
-        for (uint32_t id : ids)
-            channels.append(CorvakId(id));
-        setChannelAllocations(channels);
-        const size_t channelCount = ids.size();
-        m_data.assign(channelCount, std::vector<float>());
-        m_dataRaw.assign(channelCount, std::vector<float>());
-        for (size_t c = 0; c < channelCount; ++c) {
-            m_data[c].reserve(size_t(records));
-            m_dataRaw[c].reserve(size_t(records));
-        }
-        m_lastValues.clear();
-        m_valueRanges.clear();
-        m_timestamps.clear();
-        m_timestamps.reserve(size_t(records));
-        const double largest = std::numeric_limits<float>::max();
-        for (CorvakId id : std::as_const(m_channelAllocations))
-            m_valueRanges.insert(id, PlotValueRange{largest, -largest});
-
-        log->seek(0);
-        while (const log22::Record *record = log->readNextRecord()) {
-            for (size_t c = 0; c < channelCount; ++c) {
-                m_data[c].push_back(floatNaN);
-                m_dataRaw[c].push_back(floatNaN);
-            }
-            m_timestamps.push_back(TimestampMs(record->timeMs));
-            const size_t row = m_timestamps.size() - 1;
-            for (const auto &[rawId, v] : record->values) {
-                const CorvakId id(rawId);
-                const int column = columnOf(id);
-                if (column < 0)
-                    continue;
-                m_dataRaw[size_t(column)][row] = float(v);
-                if (std::isnan(v))
-                    continue;
-                m_data[size_t(column)][row] =
-                    float(m_filter.filter(id, record->timeMs, v, timeConstantOf(id)));
-                updateRange(id, v, v);
-            }
-        }
-
-        m_length = int(m_timestamps.size());
-        m_head = m_length - 1;
-        m_tail = 0;
-        countDescents();
-        m_lastTimestamp = m_timestamps.back();
-        updateRecordedLimits(pending);
+    // First pass: the channels, in ascending order, and the number of records.
+    std::set<uint32_t> idSet;
+    qint64 records = 0;
+    log->seek(0);
+    while (const log22::Record *record = log->readNextRecord()) {
+        ++records;
+        for (const auto &pair : record->values)
+            idSet.insert(pair.first);
     }
-    emitPending(pending);
-    emit logFileOpened();
+    if (records == 0)
+        return;
+    if (records > std::numeric_limits<int>::max() ||
+        records * qint64(std::max<size_t>(idSet.size(), 1)) > maxLoadedSamples) {
+        reportFileError(tr("Unable to load log22 file: %1 records of %2 channels are too many")
+                            .arg(records)
+                            .arg(idSet.size()));
+        return;
+    }
+    const std::vector<uint32_t> ids(idSet.begin(), idSet.end());
+    const auto columnOfId = [&ids](uint32_t id) -> std::optional<size_t> {
+        const auto it = std::lower_bound(ids.begin(), ids.end(), id);
+        if (it == ids.end() || *it != id)
+            return std::nullopt;
+        return size_t(it - ids.begin());
+    };
+
+    // Second pass: a row per record; a channel absent from a record reads NaN there.
+    QList<CorvakId> channels;
+    for (uint32_t id : ids)
+        channels.append(CorvakId(id));
+    std::vector<TimestampMs> timestamps;
+    timestamps.reserve(size_t(records));
+    std::vector<std::vector<float>> raw(ids.size(), std::vector<float>(size_t(records), floatNaN));
+    log->seek(0);
+    while (const log22::Record *record = log->readNextRecord()) {
+        const size_t row = timestamps.size();
+        timestamps.push_back(TimestampMs(record->timeMs));
+        for (const auto &[id, v] : record->values) {
+            if (const auto column = columnOfId(id))
+                raw[*column][row] = float(v);
+        }
+    }
+
+    // The values are filtered at full double precision, record by record, and
+    // the ranges start at the largest and the lowest finite float.
+    rebuildHistory(std::move(timestamps), channels, std::move(raw), [&](const auto &filterSample) {
+        const double largest = std::numeric_limits<float>::max();
+        for (CorvakId id : std::as_const(channels))
+            m_valueRanges.insert(id, PlotValueRange{largest, -largest});
+        log->seek(0);
+        for (size_t row = 0; const log22::Record *record = log->readNextRecord(); ++row) {
+            for (const auto &[id, v] : record->values) {
+                if (const auto column = columnOfId(id))
+                    filterSample(*column, row, v);
+            }
+        }
+    });
 }

@@ -133,6 +133,17 @@ private:
     void updateRange(CorvakId id, double lo, double hi);
     void refreshRange(int column);
     bool writeRows(const QString &path, int firstPosition, int count, QString *error) const;
+    // The steps that every load shares. startLoad: recording stops, the history
+    // empties, path is shown and the filter starts afresh.
+    void startLoad(const QString &path);
+    // Once a load's source is parsed: its rows' times, one channel per column
+    // and the raw samples become the history, a full ring, oldest first.
+    // filterSamples(filterSample) hands filterSample(column, row, value) every
+    // sample in its source's order and precision; then the new limits and
+    // logFileOpened are announced.
+    template <typename FilterSamples>
+    void rebuildHistory(std::vector<TimestampMs> timestamps, const QList<CorvakId> &channels,
+                        std::vector<std::vector<float>> raw, FilterSamples filterSamples);
     void reportFileError(const QString &message);
 
     bool m_recordNewData = true;
