@@ -151,7 +151,11 @@ Item {
             const n = parseInt(p.description, 10)
             return isNaN(n) ? 0 : n
         }
-        return points.slice().sort((a, b) => key(a) - key(b))
+        // The engine's sort is not stable: equal numbers keep their file order
+        // through the index.
+        return points.map((p, index) => ({p: p, index: index, key: key(p)}))
+                     .sort((a, b) => a.key - b.key || a.index - b.index)
+                     .map(entry => entry.p)
     }
 
     function loadGpx(url) {
@@ -203,8 +207,16 @@ Item {
         loadGeoJsonSetting()
         loadGpxSetting()
     }
-    onWidthChanged: if (geojson) { updateProjection(); canvas.requestPaint() }
-    onHeightChanged: if (geojson) { updateProjection(); canvas.requestPaint() }
+    // Either map follows the page's size: a page is created before it is laid
+    // out, so a map loaded at start could not be projected then.
+    function followSize() {
+        if (geojson || gpxPoints.length > 0) {
+            updateProjection()
+            canvas.requestPaint()
+        }
+    }
+    onWidthChanged: followSize()
+    onHeightChanged: followSize()
     onGpxPointsChanged: canvas.requestPaint()
 
     Connections {

@@ -160,6 +160,45 @@ private slots:
         QVERIFY(near(image.pixel(20, 400), background, 4));
     }
 
+    // With ranges large against the 1000 units the grid runs past the edges, the
+    // jump from the value lines to the time (or x) lines must stay invisible:
+    // between the grid lines there is only background.
+    void gridJoinsStayOutOfThePicture()
+    {
+        m_time->set_valueMax(20000);
+        m_xy->set_xValueMax(20000);
+        m_xy->set_valueMax(20000);
+        const QImage image = grab();
+        struct Plot
+        {
+            QRect inside;    // the item without its edge pixels
+            int firstColumn; // grid columns every columnStep px from here
+            int columnStep;
+            int firstRow; // grid rows every 20 px from here
+            QColor background;
+        };
+        // The time plot's constant series lies on its bottom rows, left out here.
+        const Plot plots[] = {{QRect(52, 52, 296, 195), 80, 30, 70, plotBackground},
+                              {QRect(52, 302, 196, 196), 70, 20, 320, Qt::black}};
+        for (const Plot &plot : plots) {
+            const auto onLine = [](int at, int first, int step) {
+                const int offset = (at - first) % step;
+                return at >= first - 1 && (offset <= 1 || offset >= step - 1);
+            };
+            for (int y = plot.inside.top(); y <= plot.inside.bottom(); ++y) {
+                if (onLine(y, plot.firstRow, 20))
+                    continue;
+                for (int x = plot.inside.left(); x <= plot.inside.right(); ++x) {
+                    if (onLine(x, plot.firstColumn, plot.columnStep))
+                        continue;
+                    QVERIFY2(
+                        near(image.pixel(x, y), plot.background, 12),
+                        qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(image.pixel(x, y), 0, 16)));
+                }
+            }
+        }
+    }
+
     // Each key or wheel step does to the plot's presenter what the same call does
     // to a twin presenter over the same history.
     void navigation_data()

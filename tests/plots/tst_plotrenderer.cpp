@@ -103,6 +103,8 @@ private slots:
 
         Vertices expected = horizontalGrid(0, 20, 10000);
         expected.push_back({1000, 18, 0});
+        // The time lines are entered through a transparent copy of the first one's foot.
+        expected.push_back({-1000, -1000, 0});
         for (int i = 1; i <= 9; ++i) {
             const float x = float(-1000 * i);
             expected.push_back({x, i % 2 ? -1000.0f : 1020.0f, grid});
@@ -275,15 +277,15 @@ private slots:
         QVERIFY2(renderer.uniforms() == (XyPlotUniforms{1, 5, 0, 50}),
                  qPrintable(describe(renderer.uniforms())));
         const Vertices &lines = renderer.lineVertices();
-        QCOMPARE(lines.size(), size_t(54 + 5));
-        compareVertices(Vertices(lines.begin() + 54, lines.end()),
+        QCOMPARE(lines.size(), size_t(55 + 5));
+        compareVertices(Vertices(lines.begin() + 55, lines.end()),
                         {{5, 50, 0}, {5, 50, green}, {4, 40, green}, {3, 30, green}, {1, 30, 0}});
         QVERIFY(renderer.pointVertices().empty());
 
         s.connectPoints = false;
         renderer.synchronize(s, presenter());
         renderer.buildVertices();
-        QCOMPARE(renderer.lineVertices().size(), size_t(54));
+        QCOMPARE(renderer.lineVertices().size(), size_t(55));
         compareVertices(renderer.pointVertices(), {{5, 50, green}, {4, 40, green}, {3, 30, green}});
     }
 
@@ -305,15 +307,16 @@ private slots:
         renderer.buildVertices();
         QCOMPARE(renderer.uniforms(), (XyPlotUniforms{-10, 10, 0, 100}));
         const Vertices &lines = renderer.lineVertices();
-        QCOMPARE(lines.size(), size_t(54));
+        QCOMPARE(lines.size(), size_t(55));
         compareVertices(Vertices(lines.begin(), lines.begin() + 6), {{-1010, 10, grid},
                                                                      {1010, 10, grid},
                                                                      {1010, 10, 0},
                                                                      {1010, 20, grid},
                                                                      {-1010, 20, grid},
                                                                      {-1010, 20, 0}});
-        compareVertices(Vertices(lines.begin() + 27, lines.begin() + 30),
-                        {{-8, -1000, grid}, {-8, 1100, grid}, {-8, 1100, 0}});
+        // The x lines are entered through a transparent copy of the first one's foot.
+        compareVertices(Vertices(lines.begin() + 27, lines.begin() + 31),
+                        {{-8, -1000, 0}, {-8, -1000, grid}, {-8, 1100, grid}, {-8, 1100, 0}});
         QVERIFY(renderer.pointVertices().empty());
     }
 

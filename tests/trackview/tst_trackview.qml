@@ -108,6 +108,39 @@ TestCase {
         verify(sameColor(image.pixel(Math.round(danger.x), Math.round(danger.y)), "#FF4444"))
     }
 
+    // A window's page loader creates the page before it has a size: a GPX map
+    // stored in the settings is projected once the page is laid out.
+    function test_gpxMapProjectedWhenThePageGetsItsSize() {
+        settingsPresenter.gpxFilePath = setup.dataUrl("markers.gpx").toString()
+        const view = createTemporaryObject(trackView, page)
+        compare(view.gpxPoints.length, 3)
+        view.width = 900
+        view.height = 700
+        const first = view.toScreen(50.001, 10.001)
+        const last = view.toScreen(50.003, 10.003)
+        // The points span 90 % of the height, the tighter direction here.
+        verify(near(first.y - last.y, 0.9 * 700, 1), first.y - last.y)
+        verify(near((first.x + last.x) / 2, 450, 1))
+        wait(50)
+        const image = grabImage(view)
+        verify(sameColor(image.pixel(Math.round(first.x), Math.round(first.y)), "#FF4444"))
+    }
+
+    // Points with the same number (track points have no description) keep their
+    // order in the file, or the line through them zigzags.
+    function test_sortKeepsTheFileOrderOfEqualNumbers() {
+        const view = createView()
+        const points = [{name: "start", description: "5"}]
+        for (let k = 0; k < 60; ++k)
+            points.push({name: "p" + k, description: k % 2 ? "" : "x"})
+        points.push({name: "mark", description: "2"})
+        const sorted = view.sortedByDescription(points).map(p => p.name)
+        const expected = []
+        for (let k = 0; k < 60; ++k)
+            expected.push("p" + k)
+        compare(sorted, expected.concat(["mark", "start"]))
+    }
+
     // Waypoints are joined in their sorted order only while the setting says so.
     function test_waypointsJoinedOnlyWhenAsked() {
         const view = createView()

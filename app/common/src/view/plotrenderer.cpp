@@ -118,8 +118,9 @@ const std::vector<PlotVertex> &PlotRenderer::buildVertices()
     for (size_t k = 0; k + 1 < m_horizontalGridPoints.size(); k += 2)
         m_vertices.push_back({m_horizontalGridPoints[k], m_horizontalGridPoints[k + 1], grid});
     appendSeparator();
-    for (size_t k = 0; k + 1 < m_verticalGridPoints.size(); k += 2)
-        m_vertices.push_back({m_verticalGridPoints[k], m_verticalGridPoints[k + 1], grid});
+    // Entered like a series: the jump from the top value line's end to the first
+    // time line's foot would otherwise fade in across the picture.
+    appendStrip(m_verticalGridPoints.data(), m_verticalGridPoints.size() / 2, grid);
     appendSeparator();
     for (size_t i = 0; i < m_slots.size() && qsizetype(i) < m_plottedIds.size(); ++i) {
         if (m_plottedIds[qsizetype(i)] == 0)

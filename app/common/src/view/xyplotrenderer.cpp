@@ -99,6 +99,9 @@ void XYPlotRenderer::appendGrid(quint32 grid)
             std::swap(a, b);
         m_lines.insert(m_lines.end(), {{a, y, grid}, {b, y, grid}, {b, y, plotcolor::transparent}});
     }
+    // The first x line entered through a transparent copy of its foot: the jump
+    // from the top value line's end would otherwise fade in across the picture.
+    m_lines.push_back({(m_xEnd - m_xStart) / 10 + m_xStart, m_valueLow - 1000, plotcolor::transparent});
     for (int i = 1; i <= 9; ++i) {
         const float x = (m_xEnd - m_xStart) * float(i) / 10 + m_xStart;
         float a = m_valueLow - 1000;
