@@ -63,6 +63,9 @@ Item {
             mouseClick(list.itemAtIndex(1))
             compare(list.selectedIndex, 1)
             compare(list.selectedPath, "gridGroups[1]")
+            // The selected row's name stays readable on its filled tab.
+            const row = list.itemAtIndex(1)
+            verify(!Qt.colorEqual(findChild(row, "rowLabel").color, findChild(row, "rowTab").color))
         }
 
         function test_dragDownOntoLowerHalf() {
