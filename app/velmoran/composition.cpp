@@ -1,4 +1,5 @@
 #include "composition.h"
+#include "logcategories.h"
 
 #include "accesspresenter.h"
 #include "appidentity.h"
@@ -58,7 +59,7 @@ void takeConnectionSettings(QObject *client, SettingsPresenter *settings,
         const QByteArray slot = QByteArray("set_") + name + '(' + QMetaType(property.metaType()).name() + ')';
         const int setter = settingsMeta->indexOfSlot(slot.constData());
         if (!property.isValid() || !property.hasNotifySignal() || setter < 0) {
-            qWarning() << "No connection setting" << name << "for" << clientMeta->className();
+            qCWarning(lcShell) << "No connection setting" << name << "for" << clientMeta->className();
             continue;
         }
         property.write(client, settings->property(name));
@@ -145,7 +146,7 @@ void Composition::createSettingsAndTranslations()
     p.locale = StartupLocale::resolve(m_context.startupLocale, *p.settings, commandLineLocale);
 
     p.translations = std::make_unique<TranslationLoader>(m_context.application, QStringLiteral("velmoran"));
-    qInfo() << "Using locale " << p.locale.name();
+    qCInfo(lcShell) << "Using locale " << p.locale.name();
     p.translations->load(p.locale);
 }
 
@@ -290,7 +291,7 @@ void Composition::openWindows()
     QObject::connect(p.settings.get(), &SettingsPresenter::localeChanged, m_context.application,
                      [this](const QString &locale) {
                          Parts &p = *m_parts;
-                         qInfo() << "Changing language to" << locale;
+                         qCInfo(lcShell) << "Changing language to" << locale;
                          p.translations->load(QLocale(locale));
                          p.channelManager->setLanguage(locale);
                          for (CvQuickView *window : p.windows->windows())

@@ -3,6 +3,7 @@
 #include "commandlineparser.h"
 #include "composition.h"
 #include "datafolder.h"
+#include "logcategories.h"
 #include "logfile.h"
 #include "messagehandler.h"
 #include "resourcesets.h"
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
     corvak::LogFile::open(dataFolder.dir());
 
     const QLocale startupLocale;
-    qInfo() << "Default locale " << startupLocale.name();
+    qCInfo(lcShell) << "Default locale " << startupLocale.name();
 
     corvak::Composition composition({&app, commandLine.get(), &dataFolder, startupLocale});
     composition.start();

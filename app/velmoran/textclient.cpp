@@ -1,4 +1,5 @@
 #include "textclient.h"
+#include "logcategories.h"
 
 #include "chatmessagemodel.h"
 #include "propertyassign.h"
@@ -43,7 +44,7 @@ TextClient::TextClient(QObject *parent)
     // Certificate checks stay on: errors are only logged, never ignored.
     connect(m_webSocket.get(), &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
-            qInfo().noquote() << "[TextClient] TLS error:" << e.errorString();
+            qCInfo(lcTelemetry).noquote() << "[TextClient] TLS error:" << e.errorString();
     });
     connect(networkAccess.get(), &QNetworkAccessManager::finished, this, &TextClient::onValidateFinished);
 }
@@ -87,8 +88,9 @@ bool TextClient::checkRequestTexts()
 {
     for (const QString *text : {&m_textHost, &m_textUsername, &m_textPassword, &m_textDisplayName}) {
         if (!ServiceAuth::isSafeForRequest(*text)) {
-            qWarning() << "[TextClient] Connection refused: host, user name, password or display name holds "
-                          "a line break or NUL character";
+            qCWarning(lcTelemetry)
+                << "[TextClient] Connection refused: host, user name, password or display name holds "
+                   "a line break or NUL character";
             emit loginError(
                 QStringLiteral("Invalid characters in host, user name, password or display name"));
             return false;
@@ -99,18 +101,18 @@ bool TextClient::checkRequestTexts()
 
 void TextClient::connectToServer()
 {
-    qDebug() << "[TextClient] connectToServer called with host:" << m_textHost
-             << "username:" << m_textUsername << "displayName:" << m_textDisplayName;
+    qCDebug(lcTelemetry) << "[TextClient] connectToServer called with host:" << m_textHost
+                         << "username:" << m_textUsername << "displayName:" << m_textDisplayName;
     if (m_textHost.isEmpty() || m_textUsername.isEmpty() || m_textPassword.isEmpty() ||
         m_textDisplayName.isEmpty()) {
-        qWarning() << "[TextClient] Missing connection parameters";
+        qCWarning(lcTelemetry) << "[TextClient] Missing connection parameters";
         emit loginError(QStringLiteral("Missing connection parameters"));
         return;
     }
     // A second call while validating, opening or connected would start a
     // second login and a second socket request on the same socket.
     if (pendingValidation || m_webSocket->state() != QAbstractSocket::UnconnectedState) {
-        qDebug() << "[TextClient] Connection already under way";
+        qCDebug(lcTelemetry) << "[TextClient] Connection already under way";
         return;
     }
     if (!checkRequestTexts())
@@ -126,7 +128,7 @@ void TextClient::connectToServer()
     // and nowhere a redirect points.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     ServiceAuth::warnIfUnencrypted("TextClient", m_textUseSSL, m_textHost, m_textUsername, m_textPassword);
-    qDebug() << "[TextClient] Validating credentials at:" << url.toString(QUrl::RemoveUserInfo);
+    qCDebug(lcTelemetry) << "[TextClient] Validating credentials at:" << url.toString(QUrl::RemoveUserInfo);
     pendingValidation = networkAccess->get(request);
 }
 
@@ -135,7 +137,7 @@ void TextClient::onValidateFinished(QNetworkReply *reply)
     if (reply == pendingValidation)
         pendingValidation.clear();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    qDebug() << "[TextClient] Validate response status:" << status;
+    qCDebug(lcTelemetry) << "[TextClient] Validate response status:" << status;
     if (status == 200) {
         reply->deleteLater();
         openChatSocket();
@@ -148,7 +150,7 @@ void TextClient::onValidateFinished(QNetworkReply *reply)
         if (!serviceText.isEmpty())
             errorText = serviceText;
     }
-    qWarning().noquote() << "[TextClient] Validation failed:" << errorText;
+    qCWarning(lcTelemetry).noquote() << "[TextClient] Validation failed:" << errorText;
     emit loginError(errorText);
     reply->deleteLater();
 }
@@ -166,9 +168,10 @@ void TextClient::openChatSocket()
     url.setQuery(QStringLiteral("display_name=") +
                      QString::fromLatin1(QUrl::toPercentEncoding(m_textDisplayName)),
                  QUrl::StrictMode);
-    qDebug().noquote() << "[TextClient] WebSocket URL:" << url.toString(QUrl::RemoveUserInfo);
-    qDebug().noquote() << "[TextClient] Encoded URL:"
-                       << QString::fromLatin1(url.toEncoded(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
+    qCDebug(lcTelemetry).noquote() << "[TextClient] WebSocket URL:" << url.toString(QUrl::RemoveUserInfo);
+    qCDebug(lcTelemetry).noquote() << "[TextClient] Encoded URL:"
+                                   << QString::fromLatin1(
+                                          url.toEncoded(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
 
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", ServiceAuth::bearerValue(m_textUsername, m_textPassword));
@@ -183,16 +186,16 @@ void TextClient::disconnectFromServer()
 
 void TextClient::onConnected()
 {
-    qDebug() << "Text client connected";
+    qCDebug(lcTelemetry) << "Text client connected";
     connectedDisplayName = m_textDisplayName;
     setConnected(true);
 }
 
 void TextClient::onDisconnected()
 {
-    qDebug() << "Text client disconnected";
+    qCDebug(lcTelemetry) << "Text client disconnected";
     if (m_webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
-        qWarning().noquote() << "[TextClient] Connection closed:" << m_webSocket->closeReason();
+        qCWarning(lcTelemetry).noquote() << "[TextClient] Connection closed:" << m_webSocket->closeReason();
     connectedDisplayName.clear();
     setConnected(false);
 }
@@ -200,7 +203,7 @@ void TextClient::onDisconnected()
 void TextClient::onSocketError(QAbstractSocket::SocketError)
 {
     const QString text = m_webSocket->errorString();
-    qWarning().noquote() << "Text client error:" << text;
+    qCWarning(lcTelemetry).noquote() << "Text client error:" << text;
     // A failed handshake can raise more than one error; the pop-up hears one.
     if (!m_connected && !handshakeErrorReported) {
         handshakeErrorReported = true;
@@ -210,7 +213,7 @@ void TextClient::onSocketError(QAbstractSocket::SocketError)
 
 void TextClient::onError(QString errorString)
 {
-    qWarning().noquote() << "Text client error:" << errorString;
+    qCWarning(lcTelemetry).noquote() << "Text client error:" << errorString;
 }
 
 void TextClient::setConnected(bool connected)
@@ -230,23 +233,23 @@ void TextClient::onTextMessageReceived(QString message)
         row.isOwn = row.senderName == connectedDisplayName;
         m_messageHistory->append(row);
     } else {
-        qWarning().noquote() << "TextClient failed to parse JSON:" << message;
+        qCWarning(lcTelemetry).noquote() << "TextClient failed to parse JSON:" << message;
     }
     emit messageReceived(message);
 }
 
 void TextClient::sendMessage(QString message)
 {
-    qDebug().noquote() << "[TextClient] sendMessage called with:" << message;
-    qDebug() << "[TextClient] connected=" << m_connected << "m_webSocket=" << bool(m_webSocket);
+    qCDebug(lcTelemetry).noquote() << "[TextClient] sendMessage called with:" << message;
+    qCDebug(lcTelemetry) << "[TextClient] connected=" << m_connected << "m_webSocket=" << bool(m_webSocket);
     if (!m_connected) {
-        qWarning() << "[TextClient] Not connected!";
+        qCWarning(lcTelemetry) << "[TextClient] Not connected!";
         return;
     }
     QJsonObject object;
     object.insert(QStringLiteral("msg"), message);
     object.insert(QStringLiteral("name"), m_textDisplayName);
     const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    qDebug().noquote() << "[TextClient] Sending JSON:" << QString::fromUtf8(json);
+    qCDebug(lcTelemetry).noquote() << "[TextClient] Sending JSON:" << QString::fromUtf8(json);
     m_webSocket->sendTextMessage(QString::fromUtf8(json));
 }

@@ -1,4 +1,5 @@
 #include "voicecapturebuffer.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -21,7 +22,8 @@ void VoiceCaptureBuffer::keepNewest()
     buffer.remove(0, drop);
     if (!dropReported) {
         dropReported = true;
-        qWarning() << "[VoiceClient] Captured audio could not be encoded; dropping the oldest audio";
+        qCWarning(lcTelemetry)
+            << "[VoiceClient] Captured audio could not be encoded; dropping the oldest audio";
     }
 }
 

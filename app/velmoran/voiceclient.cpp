@@ -1,4 +1,5 @@
 #include "voiceclient.h"
+#include "logcategories.h"
 
 #include "propertyassign.h"
 #include "qtvoiceaudio.h"
@@ -53,7 +54,7 @@ VoiceClient::VoiceClient(std::unique_ptr<VoiceAudio> audioDevices, QObject *pare
     // Certificate checks stay on: errors are only logged, never ignored.
     connect(webSocket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
-            qInfo().noquote() << "[VoiceClient] TLS error:" << e.errorString();
+            qCInfo(lcTelemetry).noquote() << "[VoiceClient] TLS error:" << e.errorString();
     });
     decodeBuffer.reserve(maxPacketBytes);
 }
@@ -140,14 +141,15 @@ void VoiceClient::connectToServer()
     }
     if (!ServiceAuth::isSafeForRequest(m_voiceHost) || !ServiceAuth::isSafeForRequest(m_voiceUsername) ||
         !ServiceAuth::isSafeForRequest(m_voicePassword)) {
-        qWarning() << "[VoiceClient] Connection refused: host, user name or password holds a line break or "
-                      "NUL character";
+        qCWarning(lcTelemetry)
+            << "[VoiceClient] Connection refused: host, user name or password holds a line break or "
+               "NUL character";
         emit errorOccurred(QStringLiteral("Invalid characters in host, user name or password"));
         return;
     }
     // A second open on a socket that is opening or open would abort the first.
     if (webSocket->state() != QAbstractSocket::UnconnectedState) {
-        qDebug() << "[VoiceClient] Connection already under way";
+        qCDebug(lcTelemetry) << "[VoiceClient] Connection already under way";
         return;
     }
     QNetworkRequest request(serviceUrl());
@@ -314,7 +316,7 @@ qsizetype VoiceClient::encodeAndSend(const char *pcm, qsizetype frames)
         const opus_int32 length =
             opus_encode(opusEncoder, samples.data(), frameSamples, packetBuffer.data(), maxPacketBytes);
         if (length < 0) {
-            qWarning().noquote() << "Opus encode error:" << opusErrorText(length);
+            qCWarning(lcTelemetry).noquote() << "Opus encode error:" << opusErrorText(length);
             return i;
         }
         webSocket->sendBinaryMessage(
@@ -348,7 +350,7 @@ void VoiceClient::onBinaryMessageReceived(QByteArray message)
         opusDecoder, reinterpret_cast<const unsigned char *>(message.constData()), opus_int32(message.size()),
         reinterpret_cast<opus_int16 *>(decodeBuffer.data()), maxDecodedSamples, 0);
     if (samples < 0) {
-        qWarning().noquote() << "Opus decode error:" << opusErrorText(samples);
+        qCWarning(lcTelemetry).noquote() << "Opus decode error:" << opusErrorText(samples);
         return;
     }
     decodeBuffer.resize(qsizetype(samples) * 2);

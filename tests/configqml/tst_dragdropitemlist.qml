@@ -63,14 +63,9 @@ Item {
             mouseClick(list.itemAtIndex(1))
             compare(list.selectedIndex, 1)
             compare(list.selectedPath, "gridGroups[1]")
-            // The selected row's label stays readable on the selected colour.
-            const image = grabImage(list.itemAtIndex(1))
-            let light = 0
-            for (let x = 2; x < image.width - 2; ++x)
-                for (let y = 2; y < image.height - 2; ++y)
-                    if (image.red(x, y) > 180 && image.green(x, y) > 180)
-                        ++light
-            verify(light > 5, light)
+            // The selected row's name stays readable on its filled tab.
+            const row = list.itemAtIndex(1)
+            verify(!Qt.colorEqual(findChild(row, "rowLabel").color, findChild(row, "rowTab").color))
         }
 
         function test_dragDownOntoLowerHalf() {

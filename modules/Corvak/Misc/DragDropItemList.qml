@@ -61,6 +61,7 @@ ListView {
 
         Rectangle {
             id: tab
+            objectName: "rowTab"
             width: row.width
             height: labels.implicitHeight + 2 * Style.dimensionPadding
             opacity: row.dragging ? 0.8 : 1
@@ -79,10 +80,12 @@ ListView {
                 y: Style.dimensionPadding
                 width: parent.width - 2 * Style.dimensionPadding
                 CvText {
+                    objectName: "rowLabel"
                     width: parent.width
                     elide: Text.ElideRight
                     text: list.labelFetcher(row.model)
-                    // The active colour is the selected tab's own colour: white stays readable on it.
+                    // The current row's tab is filled with the active colour: its text
+                    // must stand out from it.
                     color: row.ListView.isCurrentItem ? Style.colorForegroundHighlight : Style.colorForeground
                 }
                 CvText {

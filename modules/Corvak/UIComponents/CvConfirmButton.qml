@@ -38,26 +38,39 @@ Button {
         enabled: control.enabled
     }
 
-    contentItem: Row {
-        spacing: Style.dimensionPadding
+    // The content's implicit width comes from the text itself, not from the
+    // width the button already has, so a longer text (another language) widens
+    // the button instead of being elided to the background's 100 pixels.
+    contentItem: Item {
+        implicitWidth: (iconImage.visible ? iconImage.width + Style.dimensionPadding : 0) + label.implicitWidth
+        implicitHeight: label.implicitHeight
 
-        IconImage {
-            visible: control.icon.source.toString() !== ""
-            anchors.verticalCenter: parent.verticalCenter
-            width: control.availableHeight * 0.6
-            height: width
-            sourceSize.width: width
-            sourceSize.height: height
-            source: control.icon.source
-            color: control.foregroundColor
-        }
-        CvText {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, control.availableWidth)
-            text: control.text
-            font: control.font
-            color: control.foregroundColor
-            elide: Text.ElideRight
+        Row {
+            anchors.fill: parent
+            spacing: Style.dimensionPadding
+
+            IconImage {
+                id: iconImage
+                visible: control.icon.source.toString() !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: control.availableHeight * 0.6
+                height: width
+                sourceSize.width: width
+                sourceSize.height: height
+                source: control.icon.source
+                color: control.foregroundColor
+            }
+            CvText {
+                id: label
+                objectName: "label"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth,
+                                parent.width - (iconImage.visible ? iconImage.width + parent.spacing : 0))
+                text: control.text
+                font: control.font
+                color: control.foregroundColor
+                elide: Text.ElideRight
+            }
         }
     }
 

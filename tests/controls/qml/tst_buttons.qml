@@ -50,6 +50,16 @@ Item {
             compare(clickedSpy.count, 1)
         }
 
+        // A text longer than the background's 100 pixels widens the button
+        // instead of being cut (long translations of "Delete Group").
+        function test_confirmButtonFitsItsText() {
+            const button = make(confirmButtonComponent, { text: "Gruppe löschen und alles entfernen" })
+            const label = findChild(button, "label")
+            verify(button.implicitWidth > 100)
+            tryCompare(label, "truncated", false)
+            compare(button.width, button.implicitWidth)
+        }
+
         function test_fontIconButtonWithoutConfirmConfirmsAtOnce() {
             const button = make(fontIconButtonComponent)
             mouseClick(button)

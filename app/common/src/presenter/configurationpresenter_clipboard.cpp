@@ -3,6 +3,7 @@
 // configuration as JSON text.
 #include "configroot.h"
 #include "configurationpresenter.h"
+#include "logcategories.h"
 #include "protobufreflection.h"
 #include "sealedbytes.h"
 
@@ -57,7 +58,7 @@ PasteTarget pasteTargetOf(Message *parent, const QString &path, const QString &p
         target.index = i + 1;
         // After an element that does not exist there is no place to insert.
         if (target.field && target.field->is_repeated() && (i < 0 || i >= fieldSize(parent, target.field))) {
-            qInfo() << "Invalid index" << last;
+            qCInfo(lcConfiguration) << "Invalid index" << last;
             return {};
         }
     } else {
@@ -79,18 +80,18 @@ bool clipboardPayload(const QString &format, QByteArray &plain)
     QClipboard *clipboard = systemClipboard();
     const QMimeData *mime = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
     if (!mime) {
-        qInfo() << "No mime data";
+        qCInfo(lcConfiguration) << "No mime data";
         return false;
     }
     const QByteArray sealed = mime->data(format);
     if (sealed.isEmpty()) {
-        qInfo() << "Mime data empty";
+        qCInfo(lcConfiguration) << "Mime data empty";
         return false;
     }
     SealedOpening opening = openSealed(sealed);
     if (!opening.opened() && !opening.emptyPlain()) {
         reportSealedFailure(opening, SealedSource::String);
-        qInfo() << "DecodeMime data empty";
+        qCInfo(lcConfiguration) << "DecodeMime data empty";
         return false;
     }
     plain = std::move(opening.plain);
@@ -103,7 +104,7 @@ bool ConfigurationPresenter::copy(ConfigRoot *root, const QString &path)
 {
     const Message *message = messageAtPath(root->mutableMessage(), path);
     if (!message) {
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
         return false;
     }
     std::string bytes;
@@ -112,7 +113,7 @@ bool ConfigurationPresenter::copy(ConfigRoot *root, const QString &path)
     const QByteArray sealed = sealString(QByteArray::fromStdString(bytes));
     QClipboard *clipboard = systemClipboard();
     if (!clipboard) {
-        qInfo() << "No clipboard";
+        qCInfo(lcConfiguration) << "No clipboard";
         return false;
     }
     auto *mime = new QMimeData;
@@ -126,7 +127,7 @@ void ConfigurationPresenter::paste(ConfigRoot *root, const QString &path)
     const auto [parentPath, last] = splitLastPathPiece(path);
     Message *parent = messageAtPath(root->mutableMessage(), parentPath);
     if (!parent) {
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
         return;
     }
     const PasteTarget target = pasteTargetOf(parent, path, parentPath, last);

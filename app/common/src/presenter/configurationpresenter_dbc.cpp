@@ -4,6 +4,7 @@
 #include "configurationpresenter.h"
 #include "dbcexport.h"
 #include "dbcimport.h"
+#include "logcategories.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
 
@@ -78,12 +79,12 @@ bool ConfigurationPresenter::dbcExport(ConfigRoot *root, const QString &path, co
 {
     const Message *message = messageAtPath(root->mutableMessage(), path);
     if (!message) {
-        qWarning() << "Invalid path" << path;
+        qCWarning(lcConfiguration) << "Invalid path" << path;
         return false;
     }
     const Descriptor *type = message->GetDescriptor();
     if (!type) {
-        qWarning() << "No descriptor for message at path" << path;
+        qCWarning(lcConfiguration) << "No descriptor for message at path" << path;
         return false;
     }
     const QString typeName = QString::fromStdString(type->name());
@@ -91,22 +92,22 @@ bool ConfigurationPresenter::dbcExport(ConfigRoot *root, const QString &path, co
         if (const auto *group = dynamic_cast<const api::CanTxMessageGroup *>(message)) {
             const bool written = exportDbcTx(*group, value, m_channelManager);
             if (written)
-                qInfo() << "Successfully exported CAN Tx data set to DBC format:" << value;
+                qCInfo(lcConfiguration) << "Successfully exported CAN Tx data set to DBC format:" << value;
             else
-                qWarning() << "Failed to export CAN Tx data set to DBC format:" << value;
+                qCWarning(lcConfiguration) << "Failed to export CAN Tx data set to DBC format:" << value;
             return written;
         }
     } else if (typeName == QLatin1String("CanRxMessageGroup")) {
         if (const auto *group = dynamic_cast<const api::CanRxMessageGroup *>(message)) {
             const bool written = exportDbcRx(*group, value, m_channelManager);
             if (written)
-                qInfo() << "Successfully exported CAN Rx data set to DBC format:" << value;
+                qCInfo(lcConfiguration) << "Successfully exported CAN Rx data set to DBC format:" << value;
             else
-                qWarning() << "Failed to export CAN Rx data set to DBC format:" << value;
+                qCWarning(lcConfiguration) << "Failed to export CAN Rx data set to DBC format:" << value;
             return written;
         }
     }
-    qWarning() << "Unsupported message type for DBC export:" << typeName;
+    qCWarning(lcConfiguration) << "Unsupported message type for DBC export:" << typeName;
     return false;
 }
 
@@ -114,30 +115,30 @@ bool ConfigurationPresenter::dbcImport(ConfigRoot *root, const QString &path, co
 {
     const QString file = value.startsWith(QLatin1String("file://")) ? QUrl(value).toLocalFile() : value;
     if (file.isEmpty()) {
-        qWarning() << "Invalid filename for DBC import:" << value;
+        qCWarning(lcConfiguration) << "Invalid filename for DBC import:" << value;
         return false;
     }
     const auto [parentPath, last] = splitLastPathPiece(path);
     Message *parent = messageAtPath(root->mutableMessage(), parentPath);
     if (!parent) {
-        qWarning() << "Invalid base path for DBC import:" << parentPath;
+        qCWarning(lcConfiguration) << "Invalid base path for DBC import:" << parentPath;
         return false;
     }
     if (!parent->GetDescriptor()) {
-        qWarning() << "No descriptor for parent message at path" << parentPath;
+        qCWarning(lcConfiguration) << "No descriptor for parent message at path" << parentPath;
         return false;
     }
     const FieldDescriptor *field = parent->GetDescriptor()->FindFieldByName(last.toStdString());
     if (!field || !field->is_repeated()) {
-        qWarning() << "Field" << last << "is not a repeated field";
+        qCWarning(lcConfiguration) << "Field" << last << "is not a repeated field";
         return false;
     }
     // The field name chooses what is read; a field of another element type is
     // refused rather than filled with the wrong messages.
     const ImportKind kind = importKindFor(last);
     if (field->message_type() != elementTypeFor(kind)) {
-        qWarning() << "Field" << last << "does not hold"
-                   << QString::fromStdString(elementTypeFor(kind)->name()) << "elements";
+        qCWarning(lcConfiguration) << "Field" << last << "does not hold"
+                                   << QString::fromStdString(elementTypeFor(kind)->name()) << "elements";
         return false;
     }
 
@@ -145,15 +146,15 @@ bool ConfigurationPresenter::dbcImport(ConfigRoot *root, const QString &path, co
         const uint32_t firstId = firstEnumIdAfter(parent);
         const std::unique_ptr<api::UserEnums> enums = importDbcEnums(file, firstId);
         if (enums->enums_size() == 0) {
-            qWarning() << "No enums found in DBC file:" << file;
+            qCWarning(lcConfiguration) << "No enums found in DBC file:" << file;
             return false;
         }
         QList<const Message *> elements;
         for (const api::UserEnum &e : enums->enums())
             elements.append(&e);
         appendCopies(root, path, parent, field, elements);
-        qInfo() << "Successfully imported" << enums->enums_size() << "enums from DBC file:" << file
-                << "(starting from ID" << firstId << ")";
+        qCInfo(lcConfiguration) << "Successfully imported" << enums->enums_size()
+                                << "enums from DBC file:" << file << "(starting from ID" << firstId << ")";
         return true;
     }
 
@@ -164,13 +165,14 @@ bool ConfigurationPresenter::dbcImport(ConfigRoot *root, const QString &path, co
     else
         group = importDbcRxGroup(file, m_channelManager, QString());
     if (!group) {
-        qWarning() << (transmitted ? "Failed to import DBC file as TX:" : "Failed to import DBC file as RX:")
-                   << file;
+        qCWarning(lcConfiguration) << (transmitted ? "Failed to import DBC file as TX:"
+                                                   : "Failed to import DBC file as RX:")
+                                   << file;
         return false;
     }
     appendCopies(root, path, parent, field, {group.get()});
-    qInfo() << (transmitted ? "Successfully imported DBC file as new Tx message group:"
-                            : "Successfully imported DBC file as new Rx message group:")
-            << file;
+    qCInfo(lcConfiguration) << (transmitted ? "Successfully imported DBC file as new Tx message group:"
+                                            : "Successfully imported DBC file as new Rx message group:")
+                            << file;
     return true;
 }

@@ -2,6 +2,7 @@
 // sealed part file.
 #include "configroot.h"
 #include "configurationpresenter.h"
+#include "logcategories.h"
 #include "protobufreflection.h"
 #include "sealedpartfile.h"
 
@@ -51,12 +52,12 @@ LoadTarget loadTargetOf(ConfigRoot *root, Message *parent, const QString &path, 
         const auto [name, index] = splitIndex(last);
         const FieldDescriptor *field = fieldNamed(parent, name);
         if (!field) {
-            qInfo() << "Invalid field" << last;
+            qCInfo(lcConfiguration) << "Invalid field" << last;
             return {};
         }
         if (!field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || index < 0 ||
             index >= fieldSize(parent, field)) {
-            qInfo() << "Failed to get indexed message";
+            qCInfo(lcConfiguration) << "Failed to get indexed message";
             return {};
         }
         return {LoadTarget::Element, parent->GetReflection()->MutableRepeatedMessage(parent, field, index)};
@@ -78,7 +79,7 @@ void ConfigurationPresenter::fileSave(ConfigRoot *root, const QString &path, con
     const QString localPath = QUrl(fileUrl).toLocalFile();
     Message *message = messageAtPath(root->mutableMessage(), path);
     if (!message) {
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
         return;
     }
     std::string bytes;
@@ -94,12 +95,12 @@ void ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, con
     // The file is read before the path is looked at: a bad file changes nothing.
     const SealedPartFile part = readSealedPartFile(localPath);
     if (!part.ok) {
-        qInfo() << "Failed to load file";
+        qCInfo(lcConfiguration) << "Failed to load file";
         return;
     }
     Message *parent = messageAtPath(root->mutableMessage(), parentPath);
     if (!parent) {
-        qInfo() << "Invalid path" << path;
+        qCInfo(lcConfiguration) << "Invalid path" << path;
         return;
     }
     const LoadTarget target = loadTargetOf(root, parent, path, last);
@@ -107,9 +108,9 @@ void ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, con
         return;
     // A singular field takes whatever the file holds.
     if (target.kind != LoadTarget::Singular && part.header != partHeaderOf(*target.message))
-        qInfo() << "Incorrect message type";
+        qCInfo(lcConfiguration) << "Incorrect message type";
     if (!target.message->ParseFromArray(part.message.constData(), int(part.message.size())))
-        qInfo() << "Failed to parse load file contents";
+        qCInfo(lcConfiguration) << "Failed to parse load file contents";
     switch (target.kind) {
     case LoadTarget::Parent:
         emit root->messageChanged();

@@ -1,4 +1,5 @@
 #include "dbcexport.h"
+#include "logcategories.h"
 
 #include "channelmanagercommon.h"
 #include "messages.pb.h"
@@ -51,7 +52,7 @@ bool exportGroup(const Group &group, const QString &fileUrl, Format formatEntry)
     const QString path = QUrl(fileUrl, QUrl::TolerantMode).toLocalFile();
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "Failed to open file for writing:" << fileUrl;
+        qCWarning(lcConfiguration) << "Failed to open file for writing:" << fileUrl;
         return false;
     }
     QSet<QString> nodes;
@@ -68,7 +69,7 @@ bool exportGroup(const Group &group, const QString &fileUrl, Format formatEntry)
         out << "\nCM_ \"" << dbcStringText(text(group.note())) << "\";\n";
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit()) {
-        qWarning() << "Failed to write file:" << fileUrl << file.errorString();
+        qCWarning(lcConfiguration) << "Failed to write file:" << fileUrl << file.errorString();
         return false;
     }
     return true;

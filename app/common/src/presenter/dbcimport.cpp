@@ -1,4 +1,5 @@
 #include "dbcimport.h"
+#include "logcategories.h"
 
 #include "channelmanager.h"
 #include "dbcexport.h"
@@ -149,7 +150,7 @@ std::shared_ptr<Group> newGroup(const QString &file, ChannelManagerCommon *regis
 {
     *messages = readDbcMessages(file, registry);
     if (messages->isEmpty()) {
-        qWarning() << "Failed to parse DBC file:" << file;
+        qCWarning(lcConfiguration) << "Failed to parse DBC file:" << file;
         return nullptr;
     }
     auto group = std::make_shared<Group>();
@@ -167,8 +168,8 @@ std::shared_ptr<api::CanTxMessageGroup> importDbcTxGroup(const QString &file, Ch
     if (!group)
         return nullptr;
     for (api::CanTxConfig &message : messages) {
-        qInfo() << "Added TX config:" << QString::fromStdString(message.name())
-                << "Length:" << message.length();
+        qCInfo(lcConfiguration) << "Added TX config:" << QString::fromStdString(message.name())
+                                << "Length:" << message.length();
         *group->add_configs() = std::move(message);
     }
     return group;
@@ -231,8 +232,8 @@ std::unique_ptr<api::UserEnums> importDbcEnums(const QString &file, uint32_t fir
     uint32_t id = firstId;
     for (api::UserEnum &userEnum : enums) {
         userEnum.set_id(id);
-        qInfo() << "Extracted enum:" << QString::fromStdString(userEnum.name()) << "with"
-                << userEnum.values_size() << "values (ID:" << id << ")";
+        qCInfo(lcConfiguration) << "Extracted enum:" << QString::fromStdString(userEnum.name()) << "with"
+                                << userEnum.values_size() << "values (ID:" << id << ")";
         *result->add_enums() = std::move(userEnum);
         ++id;
     }

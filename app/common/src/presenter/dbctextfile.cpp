@@ -1,4 +1,5 @@
 #include "dbctextfile.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -65,7 +66,7 @@ bool DbcTextFile::readStatementLines(const QString &path, QStringList *lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "Cannot open DBC file:" << path;
+        qCWarning(lcConfiguration) << "Cannot open DBC file:" << path;
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -1,4 +1,5 @@
 #include "filecollection.h"
+#include "logcategories.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -83,7 +84,7 @@ QByteArray FileCollection::readFile(const QString &relativePath) const
 {
     QFile file(fullPath(relativePath));
     if (!file.open(QIODevice::ReadOnly)) {
-        qInfo().noquote() << "Unable to load file: " + file.errorString() << relativePath;
+        qCInfo(lcDeviceLink).noquote() << "Unable to load file: " + file.errorString() << relativePath;
         return {};
     }
     return file.readAll();
@@ -93,7 +94,7 @@ bool FileCollection::writeFile(const QString &relativePath, const QByteArray &by
 {
     QFile file(fullPath(relativePath));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qInfo().noquote() << "Unable to save file: " + file.errorString() << relativePath;
+        qCInfo(lcDeviceLink).noquote() << "Unable to save file: " + file.errorString() << relativePath;
         return false;
     }
     file.close();

@@ -1,4 +1,5 @@
 #include "filespresenter.h"
+#include "logcategories.h"
 
 #include "filecollection.h"
 #include "propertyassign.h"
@@ -145,7 +146,7 @@ void FilesPresenter::cacheFonts(FileCollection *collection, const QStringList &f
         if (cached.contains(name))
             continue;
         if (!QFile::copy(collection->fontsPath() + QLatin1Char('/') + name, cache.filePath(name)))
-            qInfo().noquote() << QString::fromLatin1(failure) + name;
+            qCInfo(lcDeviceLink).noquote() << QString::fromLatin1(failure) + name;
     }
 }
 
@@ -224,7 +225,7 @@ bool FilesPresenter::deleteFile(const QString &path)
 {
     QFile file(path);
     if (!file.remove()) {
-        qInfo().noquote() << "Unable to delete file: " + file.errorString() << path;
+        qCInfo(lcDeviceLink).noquote() << "Unable to delete file: " + file.errorString() << path;
         return false;
     }
     return true;
@@ -234,14 +235,14 @@ void FilesPresenter::copyFolder(const QString &source, const QString &target)
 {
     const QDir from(source);
     if (!from.exists()) {
-        qInfo() << "Source directory does not exist" << from.dirName();
+        qCInfo(lcDeviceLink) << "Source directory does not exist" << from.dirName();
         return;
     }
     if (!QDir(target).exists() && !QDir().mkpath(target))
-        qInfo() << "Mk dir failed " << target;
+        qCInfo(lcDeviceLink) << "Mk dir failed " << target;
     for (const QString &name : from.entryList(QDir::Files, QDir::NoSort)) {
         if (!QFile::copy(from.filePath(name), target + QLatin1Char('/') + name))
-            qInfo() << "Copy failed " << name;
+            qCInfo(lcDeviceLink) << "Copy failed " << name;
     }
 }
 
@@ -255,7 +256,7 @@ QByteArray FilesPresenter::readLocalFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qInfo().noquote() << "Unable to open file " + file.errorString() << path;
+        qCInfo(lcDeviceLink).noquote() << "Unable to open file " + file.errorString() << path;
         return {};
     }
     return file.readAll();
@@ -265,7 +266,7 @@ bool FilesPresenter::writeLocalFile(const QString &path, const QByteArray &bytes
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qInfo().noquote() << "Unable to save file: " + file.errorString() << path;
+        qCInfo(lcDeviceLink).noquote() << "Unable to save file: " + file.errorString() << path;
         return false;
     }
     return true;

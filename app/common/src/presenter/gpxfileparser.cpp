@@ -1,4 +1,5 @@
 #include "gpxfileparser.h"
+#include "logcategories.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -78,7 +79,7 @@ QVariantList GpxFileParser::parseGpx(const QString &text)
         reader.readNext();
     if (reader.hasError())
         return fail(QStringLiteral("XML parsing error: %1").arg(reader.errorString()));
-    qInfo() << "GPX Import: Successfully parsed" << points.size() << "points";
+    qCInfo(lcConfiguration) << "GPX Import: Successfully parsed" << points.size() << "points";
     return points;
 }
 
@@ -158,6 +159,6 @@ bool GpxFileParser::parsePoint(QXmlStreamReader &reader, Kind kind, int counter,
 QVariantList GpxFileParser::fail(const QString &error)
 {
     m_lastError = error;
-    qWarning().noquote() << error;
+    qCWarning(lcConfiguration).noquote() << error;
     return {};
 }

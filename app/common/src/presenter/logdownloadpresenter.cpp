@@ -1,4 +1,5 @@
 #include "logdownloadpresenter.h"
+#include "logcategories.h"
 
 #include "logdownloadlistmodel.h"
 #include "propertyassign.h"
@@ -132,7 +133,7 @@ void LogDownloadPresenter::onListReplyFinished()
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "logdownload: failed to parse logs.json" << error.errorString();
+        qCWarning(lcDeviceLink) << "logdownload: failed to parse logs.json" << error.errorString();
         endRefresh();
         return;
     }
@@ -298,7 +299,7 @@ void LogDownloadPresenter::sendThenRefresh(QNetworkReply *reply, const char *fai
             return;
         }
         if (failureWarning)
-            qWarning() << failureWarning << reply->errorString();
+            qCWarning(lcDeviceLink) << failureWarning << reply->errorString();
     });
 }
 

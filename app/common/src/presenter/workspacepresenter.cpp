@@ -1,4 +1,5 @@
 #include "workspacepresenter.h"
+#include "logcategories.h"
 
 #include "channelmanagercommon.h"
 #include "configurationpresenter.h"
@@ -55,7 +56,7 @@ bool WorkspacePresenter::loadFromFile(QUrl path)
         return false;
     std::shared_ptr<google::protobuf::Message> scratch(msg->New());
     if (!readMessageFromFile(path.toLocalFile(), scratch)) {
-        qWarning().noquote() << "Could not read workspace" << path.toLocalFile();
+        qCWarning(lcDeviceLink).noquote() << "Could not read workspace" << path.toLocalFile();
         return false;
     }
     msg->CopyFrom(*scratch);

@@ -1,4 +1,5 @@
 #include "communicationscommon.h"
+#include "logcategories.h"
 
 #include "datastreams.h"
 #include "deviceservice.grpc.pb.h"
@@ -29,7 +30,7 @@ void CommunicationsCommon::uploadPreferences(QByteArray data)
 {
     if (!connection())
         return;
-    qInfo() << "Uploading preferences...";
+    qCInfo(lcDeviceLink) << "Uploading preferences...";
     api::FileData request;
     request.set_data(data.toStdString());
     google::protobuf::Empty response;
@@ -52,7 +53,8 @@ void CommunicationsCommon::updateDataRate()
 
 void CommunicationsCommon::logFailedCall(const char *name, const grpc::Status &status)
 {
-    qInfo().noquote() << QString::fromLatin1(name) + QStringLiteral(" rpc failed.")
-                      << QString::fromStdString(status.error_message()) << int(status.error_code())
-                      << QString::fromStdString(status.error_details());
+    qCInfo(lcDeviceLink).noquote() << QString::fromLatin1(name) + QStringLiteral(" rpc failed.")
+                                   << QString::fromStdString(status.error_message())
+                                   << int(status.error_code())
+                                   << QString::fromStdString(status.error_details());
 }

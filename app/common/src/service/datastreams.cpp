@@ -1,4 +1,5 @@
 #include "datastreams.h"
+#include "logcategories.h"
 
 #include "deviceservice.grpc.pb.h"
 
@@ -50,7 +51,7 @@ void DataStreams::run()
         completionQueue = std::make_unique<grpc::CompletionQueue>();
         queueShutDown = false;
     }
-    qInfo() << "Data Stream Start";
+    qCInfo(lcDeviceLink) << "Data Stream Start";
 
     // One message per stream, reused for every read.
     api::SignalValues live;
@@ -124,7 +125,7 @@ DataStreams::LoopEnd DataStreams::receiveLoop(api::SignalValues &live, api::CANR
         const auto status =
             completionQueue->AsyncNext(&tag, &ok, std::chrono::system_clock::now() + eventWait);
         if (status == grpc::CompletionQueue::SHUTDOWN) {
-            qInfo() << "Data Stream Shutdown";
+            qCInfo(lcDeviceLink) << "Data Stream Shutdown";
             running = false;
             return LoopEnd::QueueShutDown;
         }
@@ -133,11 +134,11 @@ DataStreams::LoopEnd DataStreams::receiveLoop(api::SignalValues &live, api::CANR
         if (stopRequested)
             return LoopEnd::Stopped;
         if (status == grpc::CompletionQueue::TIMEOUT) {
-            qInfo() << "Data Stream Timeout";
+            qCInfo(lcDeviceLink) << "Data Stream Timeout";
             return LoopEnd::Failed;
         }
         if (!ok) {
-            qInfo() << "Data stream shutdown before waiting for next event";
+            qCInfo(lcDeviceLink) << "Data stream shutdown before waiting for next event";
             return LoopEnd::Failed;
         }
         const auto which = static_cast<Tag>(reinterpret_cast<intptr_t>(tag));
@@ -214,7 +215,7 @@ void DataStreams::emitNotification(const api::Notification &notification)
 
 void DataStreams::exitCycle()
 {
-    qInfo() << "Data Stream Exit Start";
+    qCInfo(lcDeviceLink) << "Data Stream Exit Start";
     {
         std::lock_guard lock(streamMutex);
         if (!queueShutDown) {
@@ -236,7 +237,7 @@ void DataStreams::exitCycle()
     liveContext.reset();
     canContext.reset();
     notificationContext.reset();
-    qInfo() << "Data Stream Exit End";
+    qCInfo(lcDeviceLink) << "Data Stream Exit End";
 }
 
 void DataStreams::cancelCallsLocked()

@@ -1,4 +1,5 @@
 #include "deviceconnection.h"
+#include "logcategories.h"
 
 #include "datastreams.h"
 #include "deviceservice.grpc.pb.h"
@@ -22,7 +23,7 @@ void DeviceConnection::stopDataStreams()
     dataStreams->shutdown();
     dataStreamThread->quit();
     if (!dataStreamThread->wait(QDeadlineTimer(stopWaitMs, Qt::CoarseTimer))) {
-        qInfo() << "Data stream thread did not exit in time";
+        qCInfo(lcDeviceLink) << "Data stream thread did not exit in time";
         return;
     }
     delete dataStreams;

@@ -1,4 +1,5 @@
 #include "sealedbytes.h"
+#include "logcategories.h"
 
 #include "sealedcontainer.h"
 
@@ -70,17 +71,18 @@ void reportSealedFailure(const SealedOpening &opening, SealedSource source)
 {
     const bool file = source == SealedSource::File;
     if (opening.tampered)
-        qInfo() << (file ? "Attemping to open a tampered with file"
-                         : "Attemping to open a tampered with string");
+        qCInfo(lcConfiguration) << (file ? "Attemping to open a tampered with file"
+                                         : "Attemping to open a tampered with string");
     else if (!opening.opened())
-        qInfo() << (file ? "Failed to unpack file" : "Failed to unpack string") << opening.code;
+        qCInfo(lcConfiguration) << (file ? "Failed to unpack file" : "Failed to unpack string")
+                                << opening.code;
 }
 
 QByteArray sealString(const QByteArray &plain)
 {
     QByteArray sealed = seal(plain);
     if (sealed.isEmpty())
-        qInfo() << "Failed to package as string";
+        qCInfo(lcConfiguration) << "Failed to package as string";
     return sealed;
 }
 
@@ -113,14 +115,14 @@ bool writeSealedFile(const QString &path, const QByteArray &plain)
 {
     const QByteArray sealed = seal(plain);
     if (sealed.isEmpty()) {
-        qInfo() << "Failed to package config";
+        qCInfo(lcConfiguration) << "Failed to package config";
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(sealed) != sealed.size() || !file.commit()) {
-        qInfo() << "Failed to write file" << path << file.errorString();
+        qCInfo(lcConfiguration) << "Failed to write file" << path << file.errorString();
         file.cancelWriting();
         return false;
     }

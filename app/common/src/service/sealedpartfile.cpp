@@ -1,4 +1,5 @@
 #include "sealedpartfile.h"
+#include "logcategories.h"
 
 #include "sealedbytes.h"
 
@@ -22,7 +23,7 @@ bool writeSealedPartFile(const QString &path, const QString &header, const QByte
 {
     const QByteArray text = header.toLatin1();
     if (text.size() > sealedPartHeaderSize) {
-        qInfo() << "Header too big";
+        qCInfo(lcConfiguration) << "Header too big";
         return false;
     }
     QByteArray plain(sealedPartHeaderSize, '\0');

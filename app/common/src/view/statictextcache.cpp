@@ -1,11 +1,12 @@
 #include "statictextcache.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
 const QStaticText &StaticTextCache::lookup(const QString &text)
 {
     if (m_texts.size() > flushAbove) {
-        qInfo("Static Text Cache Flush");
+        qCInfo(lcPlots, "Static Text Cache Flush");
         m_texts.clear();
     }
     auto found = m_texts.find(text);
