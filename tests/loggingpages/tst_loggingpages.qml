@@ -131,6 +131,10 @@ Item {
             const popup = findChild(plot, "quickAddPopup")
             mouseClick(findChild(plot, "editPlotButton"))
             tryVerify(() => popup.opened)
+            // The pop-up's chooser works on this plot: it lists its three channels.
+            let selected = null
+            tryVerify(() => (selected = findChild(popup.contentItem, "selectedChannels")) !== null)
+            tryCompare(selected, "count", 3)
             popup.close()
             tryVerify(() => !popup.visible)
             const expected = [0x01000070, 0x01000071, 0, 0, 0, 0, 0, 5]
@@ -208,6 +212,32 @@ Item {
             plot.settingsChanged()
             compare(Number(read(path + ".channelId1")), 5)
             compare(Number(read("loggingGroups[0].pages[0].components[0].timePlot.channelId1")), 0)
+        }
+
+        // Without quick-add the edit button opens the chooser per slot: it shows the
+        // plot's channels, a choice fills its slot, and closing stores the plot.
+        function test_olderSetupChoosesPerSlot() {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            const path = "loggingGroups[0].pages[0].components[0].timePlot"
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300, path: path})
+            plot.quickAddMode = false
+            plot.plottedIds = [0x01000070, 0, 0, 0, 0, 0, 0, 0]
+            const popup = findChild(plot, "setupPopup")
+            mouseClick(findChild(plot, "editPlotButton"))
+            tryVerify(() => popup.opened)
+            let first = null
+            tryVerify(() => (first = findChild(popup.contentItem, "channelChooser0")) !== null)
+            compare(first.currentValue, 0x01000070)
+            const third = findChild(popup.contentItem, "channelChooser2")
+            const wanted = third.indexOfValue(0x01000071)
+            verify(wanted >= 0)
+            third.currentIndex = wanted
+            third.activated(wanted)
+            compare(Array.from(plot.plottedIds), [0x01000070, 0, 0x01000071, 0, 0, 0, 0, 0])
+            popup.close()
+            tryVerify(() => !popup.visible)
+            compare(Number(read(path + ".channelId3")), 0x01000071)
         }
 
         // Typing filters the list and makes the first match current; Enter adds it,

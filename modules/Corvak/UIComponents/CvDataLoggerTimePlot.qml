@@ -150,6 +150,8 @@ GpuTimePlot {
     }
 
     component SetupPopup: CvPopup {
+        // Inside the set-ups' own bindings "plot" names their property, not this plot.
+        readonly property Item timePlot: plot
         onClosed: plot.settingsChanged()
     }
 
@@ -159,7 +161,7 @@ GpuTimePlot {
         width: 900
         height: 800
         deferredContentItem: CvDataLoggerTimePlotSetupQuickAdd {
-            plot: plot
+            plot: quickAddPopup.timePlot
         }
     }
 
@@ -169,7 +171,7 @@ GpuTimePlot {
         width: 1300
         height: 200
         deferredContentItem: CvDataLoggerTimePlotSetup {
-            plot: plot
+            plot: setupPopup.timePlot
         }
     }
 }

@@ -24,13 +24,21 @@ ColumnLayout {
             delegate: CvComboBox {
                 id: chooser
                 required property int index
+                objectName: "channelChooser" + index
                 label: qsTr("Channel %1").arg(index + 1)
                 model: channelManager.allChannels
                 textRole: "name"
                 valueRole: "channelId"
-                Component.onCompleted: if (setup.plot)
-                                           currentIndex = indexOfValue(setup.plot.plottedIds[index] || 0)
-                onActivated: setup.setSlot(index, currentValue)
+                // The plot and the list both arrive after creation: show the
+                // slot's channel whenever either changes.
+                readonly property int plotChannel: setup.plot ? (setup.plot.plottedIds[index] || 0) : 0
+                function showPlotChannel() {
+                    currentIndex = indexOfValue(plotChannel)
+                }
+                onPlotChannelChanged: showPlotChannel()
+                onCountChanged: showPlotChannel()
+                // The signal's own argument is the row chosen, not this slot.
+                onActivated: setup.setSlot(chooser.index, currentValue)
             }
         }
     }
