@@ -12,8 +12,8 @@ TranslationLoader::TranslationLoader(QCoreApplication *app, const QString &catal
 {
     // The program's catalogue is installed last, so it is searched first;
     // Qt's own is searched last.
-    for (QTranslator &qt : m_qt)
-        QCoreApplication::installTranslator(&qt);
+    for (QtCatalogue &qt : m_qt)
+        QCoreApplication::installTranslator(&qt.translator);
     QCoreApplication::installTranslator(&m_common);
     QCoreApplication::installTranslator(&m_program);
 }
@@ -22,8 +22,8 @@ TranslationLoader::~TranslationLoader()
 {
     QCoreApplication::removeTranslator(&m_program);
     QCoreApplication::removeTranslator(&m_common);
-    for (QTranslator &qt : m_qt)
-        QCoreApplication::removeTranslator(&qt);
+    for (QtCatalogue &qt : m_qt)
+        QCoreApplication::removeTranslator(&qt.translator);
 }
 
 QString TranslationLoader::folder()
@@ -52,9 +52,9 @@ bool TranslationLoader::load(const QLocale &locale)
         qCInfo(lcShell) << "::-- " << m_catalogueName << " Failed";
     // Qt's catalogues are an addition: without them Qt's dialogs stay in
     // English, which decides nothing about our own catalogues.
-    for (std::size_t i = 0; i < m_qt.size(); ++i) {
-        if (!m_qt[i].load(locale, QLatin1String(qtCatalogueNames[i]), underscore, qtFolder()))
-            qCDebug(lcShell) << "No Qt catalogue" << qtCatalogueNames[i] << "for" << locale.name();
+    for (QtCatalogue &qt : m_qt) {
+        if (!qt.translator.load(locale, QLatin1String(qt.name), underscore, qtFolder()))
+            qCDebug(lcShell) << "No Qt catalogue" << qt.name << "for" << locale.name();
     }
     if (common && program)
         qCInfo(lcShell) << "::-- Success";

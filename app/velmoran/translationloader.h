@@ -13,8 +13,8 @@ namespace corvak {
 // The two message catalogues of the user interface, "common" and the
 // program's own, read from the folder "i18n" beside the executable, and Qt's
 // own catalogues for the texts of its dialogs and standard buttons (widgets'
-// and Qt Quick's), read from Qt's translations folder. The translators stay installed from construction
-// to destruction.
+// and Qt Quick's), read from Qt's translations folder. The translators stay
+// installed from construction to destruction.
 class TranslationLoader
 {
 public:
@@ -35,9 +35,14 @@ public:
 private:
     QCoreApplication *m_app = nullptr;
     QString m_catalogueName;
-    // "qt" names Qt's base and multimedia texts; Qt Quick's dialogs are apart.
-    static constexpr std::array<const char *, 2> qtCatalogueNames = {"qt", "qtdeclarative"};
-    std::array<QTranslator, 2> m_qt;
+    struct QtCatalogue
+    {
+        explicit QtCatalogue(const char *catalogueName) : name(catalogueName) {}
+        const char *name;
+        QTranslator translator;
+    };
+    // "qt" holds Qt's base and multimedia texts; Qt Quick's dialogs are apart.
+    std::array<QtCatalogue, 2> m_qt{QtCatalogue("qt"), QtCatalogue("qtdeclarative")};
     QTranslator m_common;
     QTranslator m_program;
 };

@@ -141,25 +141,6 @@ void addDefaultElement(Message *message, const Reflection *r, const FieldDescrip
     }
 }
 
-// The path with every index counted from the start, the last piece included;
-// empty when it does not resolve to a message.
-QString absolutePath(Message *message, const QString &path)
-{
-    if (path.isEmpty())
-        return path;
-    QStringList pieces = path.split(QLatin1Char('.'));
-    Message *current = message;
-    for (QString &piece : pieces) {
-        const auto [child, index] = childMessage(current, piece);
-        if (!child)
-            return {};
-        current = child;
-        if (piece.contains(QLatin1Char('[')))
-            piece = splitIndex(piece).first + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-    }
-    return pieces.join(QLatin1Char('.'));
-}
-
 bool contains(const QString &outer, const QString &inner)
 {
     return outer.isEmpty() || inner.startsWith(outer + QLatin1Char('.'));

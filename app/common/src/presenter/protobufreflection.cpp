@@ -134,21 +134,43 @@ QString resolveNegativeIndices(Message *message, const QString &path)
     return pieces.join(QLatin1Char('.'));
 }
 
+namespace {
+// Walks path through message and writes every index it passes as counted from
+// the start; resolved tells whether each piece named a message.
+QStringList walkIndices(Message *message, const QString &path, bool *resolved)
+{
+    QStringList pieces = path.split(QLatin1Char('.'));
+    Message *current = message;
+    *resolved = true;
+    for (QString &piece : pieces) {
+        const auto [child, index] = childMessage(current, piece);
+        if (!child) {
+            *resolved = false;
+            break;
+        }
+        current = child;
+        if (piece.contains(QLatin1Char('[')))
+            piece = splitIndex(piece).first + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+    }
+    return pieces;
+}
+} // namespace
+
 QString resolveAllIndices(Message *message, const QString &path)
 {
     if (!path.contains(QLatin1Char('-')))
         return path;
-    QStringList pieces = path.split(QLatin1Char('.'));
-    Message *current = message;
-    for (QString &piece : pieces) {
-        const auto [child, index] = childMessage(current, piece);
-        if (!child)
-            break;
-        current = child;
-        if (piece.contains(QLatin1Char('-')))
-            piece = splitIndex(piece).first + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-    }
-    return pieces.join(QLatin1Char('.'));
+    bool resolved = false;
+    return walkIndices(message, path, &resolved).join(QLatin1Char('.'));
+}
+
+QString absolutePath(Message *message, const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    bool resolved = false;
+    const QStringList pieces = walkIndices(message, path, &resolved);
+    return resolved ? pieces.join(QLatin1Char('.')) : QString();
 }
 
 PathRelation comparePaths(const QString &test, const QString &reference)

@@ -56,6 +56,10 @@ QString resolveNegativeIndices(google::protobuf::Message *message, const QString
 // What a model's path names after a change.
 QString resolveAllIndices(google::protobuf::Message *message, const QString &path);
 
+// The path with every index counted from the start, the last piece included;
+// empty when it does not resolve to a message.
+QString absolutePath(google::protobuf::Message *message, const QString &path);
+
 PathRelation comparePaths(const QString &test, const QString &reference);
 
 // Whether the tested path lies above the reference path: a change there may
