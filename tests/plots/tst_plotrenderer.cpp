@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+Q_DECLARE_METATYPE(PlotVertex)
+
 namespace {
 
 constexpr quint32 red = 0xFF0000FFu;
@@ -321,9 +323,23 @@ private slots:
     }
 
     // Paused, the cursor sits at the x value of the sample nearest the cursor time;
-    // exactly between two samples the earlier index wins.
+    // exactly between two samples the earlier index wins. It is entered through a
+    // transparent copy of its top, so no segment joins the last series sample (or
+    // the grid's end) to it.
+    void xyPlotCursorAtNearestSample_data()
+    {
+        QTest::addColumn<bool>("connectPoints");
+        QTest::addColumn<PlotVertex>("beforeCursor");
+        QTest::addColumn<int>("points");
+        QTest::newRow("points") << false << PlotVertex{9, 1008, 0} << 10;
+        // The series runs oldest first and closes on its last value, 4 at x 9.
+        QTest::newRow("connected") << true << PlotVertex{9, 4, 0} << 0;
+    }
     void xyPlotCursorAtNearestSample()
     {
+        QFETCH(bool, connectPoints);
+        QFETCH(PlotVertex, beforeCursor);
+        QFETCH(int, points);
         recordTenSeconds();
         presenter()->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 6500);
         XyPlotSettings s;
@@ -334,14 +350,16 @@ private slots:
         s.valueMin = 0;
         s.valueMax = 8;
         s.autoscaleIndex = -1;
+        s.connectPoints = connectPoints;
         XYPlotRenderer renderer;
         renderer.synchronize(s, presenter());
         renderer.buildVertices();
         const Vertices &lines = renderer.lineVertices();
         // Paused the x samples run oldest first: 6000 ms comes before 7000 ms.
-        compareVertices(Vertices(lines.end() - 3, lines.end()),
-                        {{6, 8, plotcolor::yellow}, {6, 0, plotcolor::yellow}, {6, 0, 0}});
-        QCOMPARE(renderer.pointVertices().size(), size_t(10));
+        compareVertices(
+            Vertices(lines.end() - 5, lines.end()),
+            {beforeCursor, {6, 8, 0}, {6, 8, plotcolor::yellow}, {6, 0, plotcolor::yellow}, {6, 0, 0}});
+        QCOMPARE(renderer.pointVertices().size(), size_t(points));
     }
 
     // The node's storage grows to exactly what a frame needs and stays; a shorter
