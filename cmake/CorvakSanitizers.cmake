@@ -9,5 +9,8 @@ if(VELMORAN_SANITIZE)
         -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
     add_compile_options(${corvak_sanitize_flags})
+    # Line tables are all a finding's stack needs; full debug information made
+    # this build's hundred test executables twice the size of the plain build's.
+    add_compile_options(-g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
