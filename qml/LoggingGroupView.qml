@@ -55,6 +55,22 @@ Item {
         }
     }
 
+    // The plots share the page by their stored shares, normalised over the page;
+    // a plot without one (added by Plot Count, or stored before it had one) takes
+    // an equal share.
+    readonly property real shareTotal: {
+        let total = 0
+        for (let k = 0; k < repeater.count; ++k) {
+            const entry = repeater.itemAt(k)
+            if (entry)
+                total += entry.share
+        }
+        return total
+    }
+
+    // The height the plots share: the split less its handles (4 pixels each).
+    readonly property real plotSpace: split.height - 4 * Math.max(0, repeater.count - 1)
+
     CvSplitView {
         id: split
         objectName: "plotSplit"
@@ -83,8 +99,11 @@ Item {
                 required property int index
                 required property real splitRatio
                 readonly property string componentPath: groupView.pagePath + ".components[" + index + "]"
+                readonly property real share: splitRatio > 0 && isFinite(splitRatio) ? splitRatio
+                                                                                      : 1 / repeater.count
                 SplitView.minimumHeight: 100
-                SplitView.preferredHeight: split.height * splitRatio
+                SplitView.preferredHeight: groupView.shareTotal > 0
+                                           ? groupView.plotSpace * share / groupView.shareTotal : 0
 
                 ComponentLoader {
                     objectName: "componentLoader"
