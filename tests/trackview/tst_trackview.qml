@@ -7,6 +7,12 @@ Item {
     width: 900
     height: 700
 
+    // What the program's window puts behind its pages.
+    Rectangle {
+        anchors.fill: parent
+        color: Style.colorBackground
+    }
+
 TestCase {
     id: testCase
     name: "TrackView"
@@ -93,6 +99,71 @@ TestCase {
         // The polygon is filled.
         const inside = view.toScreen(50.006, 10.018)
         verify(sameColor(image.pixel(Math.round(inside.x), Math.round(inside.y)), "blue"))
+    }
+
+    // What the page shows of its GeoJSON map.
+    function mapState(view) {
+        return JSON.stringify({name: view.trackName, features: view.featureNames,
+                               bounds: [view.minLon, view.maxLon, view.minLat, view.maxLat],
+                               geometries: view.geojson ? view.geojson.features.length : -1})
+    }
+    function loadFile(view, name) {
+        settingsPresenter.trackMapGeoJsonFilePath = setup.dataUrl(name).toString()
+        tryCompare(view, "geoJsonLoading", false)
+    }
+
+    // A file is shown whole or not at all: each row's page shows what a page
+    // that read only the shown file shows.
+    function test_geoJsonFiles_data() {
+        return [
+            {tag: "MultiPoint", files: ["multipoint.geojson"], shows: "multipoint.geojson",
+             blankBetween: [[50.0, 10.0], [50.01, 10.02]]},
+            {tag: "malformed after a good file", files: ["track.geojson", "malformed.geojson"],
+             shows: "track.geojson"},
+            {tag: "good after malformed", files: ["malformed.geojson", "track.geojson"], shows: "track.geojson"}
+        ]
+    }
+    function test_geoJsonFiles(data) {
+        failOnWarning(/TypeError/)
+        const reference = createView()
+        loadFile(reference, data.shows)
+        const expected = mapState(reference)
+        reference.destroy()
+        settingsPresenter.trackMapGeoJsonFilePath = ""
+
+        const view = createView()
+        for (const file of data.files) {
+            if (file === "malformed.geojson")
+                ignoreWarning(/^Failed to read GeoJSON file/)
+            loadFile(view, file)
+        }
+        compare(mapState(view), expected)
+        if (data.blankBetween) {
+            // Points draw nothing: no line joins them.
+            wait(50)
+            const a = view.toScreen(data.blankBetween[0][0], data.blankBetween[0][1])
+            const b = view.toScreen(data.blankBetween[1][0], data.blankBetween[1][1])
+            const image = grabImage(view)
+            for (let dy = -2; dy <= 2; ++dy)
+                verify(!sameColor(image.pixel(Math.round((a.x + b.x) / 2), Math.round((a.y + b.y) / 2) + dy),
+                                  Style.colorForeground))
+        }
+    }
+
+    // The brake bar fills and reads in kPa from the channel's own unit (bar),
+    // whatever unit the user shows the channel in.
+    function test_brakeBarInKilopascal_data() {
+        return [{tag: "shown in bar", unit: "bar"}, {tag: "shown in psi", unit: "psi"}]
+    }
+    function test_brakeBarInKilopascal(data) {
+        setup.setDisplayUnit(CorvakIds.idBrakePressureFront, data.unit)
+        compare(channelManager.units(CorvakIds.idBrakePressureFront), data.unit)
+        const view = createView()
+        const brake = findChild(view, "brakeBar")
+        setup.feed(CorvakIds.idBrakePressureFront, 33.6)
+        tryCompare(brake, "label", "Brake: 3360 kPa")
+        verify(near(brake.fraction, 0.336, 1e-9), brake.fraction)
+        setup.setDisplayUnit(CorvakIds.idBrakePressureFront, "bar")
     }
 
     function test_gpxPointsSortedByDescription() {
