@@ -80,5 +80,15 @@ TestCase {
         tryVerify(() => findChild(root, "plotSplit") === null)
         settingsPresenter.windowType0 = "plots"
         verifyAllPlotsShown(root, 4)
+
+        // At the window's minimum size the four plots still fit.
+        const window = root.Window.window
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryCompare(root, "height", window.minimumHeight)
+        verifyAllPlotsShown(root, 4)
+        window.width = 1400
+        window.height = 1000
+        tryCompare(root, "height", 1000)
     }
 }
