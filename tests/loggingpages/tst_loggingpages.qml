@@ -394,7 +394,11 @@ Item {
             dataLoggerPresenter.setCursorFromTimeValue(0, 1000)
             tryCompare(oilValue, "text", "1.25")
             compare(gearValue.text, "2")
+            // Following again, a new row shows at once.
             dataLoggerPresenter.paused = false
+            setup.logAt(4000, {[oil]: 9, [gear]: 5})
+            tryCompare(oilValue, "text", "9.00")
+            compare(gearValue.text, "5")
         }
 
         // Ctrl+R belongs to the view that holds the focus: alone, and beside a
