@@ -34,6 +34,20 @@ TestCase {
         return near(pixel.r, color.r, 0.1) && near(pixel.g, color.g, 0.1) && near(pixel.b, color.b, 0.1)
     }
 
+    // Whether the page shows the colour within two pixels of a screen point.
+    function drawnAt(view, point, color) {
+        const image = grabImage(view)
+        for (let dx = -2; dx <= 2; ++dx)
+            for (let dy = -2; dy <= 2; ++dy)
+                if (sameColor(image.pixel(Math.round(point.x) + dx, Math.round(point.y) + dy), color))
+                    return true
+        return false
+    }
+    // The same at a map position; the canvas paints a frame or more after a load.
+    function drawnNear(view, lat, lon, color) {
+        return drawnAt(view, view.toScreen(lat, lon), color)
+    }
+
     function init() {
         settingsPresenter.trackMapGeoJsonFilePath = ""
         settingsPresenter.gpxFilePath = ""
@@ -89,14 +103,10 @@ TestCase {
         const view = createView()
         loadGeoJson(view)
         compare(view.featureNames, ["START line", "Sector 2", "Long Straight", ""])
-        wait(50)
-        const mid = view.toScreen(50.005, 10.0)
-        const image = grabImage(view)
-        let found = false
-        for (let dx = -2; dx <= 2 && !found; ++dx)
-            found = sameColor(image.pixel(Math.round(mid.x) + dx, Math.round(mid.y)), Style.colorPrimary)
-        verify(found, "the start line is drawn in the primary colour")
+        tryVerify(() => drawnNear(view, 50.005, 10.0, Style.colorPrimary), 5000,
+                  "the start line is drawn in the primary colour")
         // The polygon is filled.
+        const image = grabImage(view)
         const inside = view.toScreen(50.006, 10.018)
         verify(sameColor(image.pixel(Math.round(inside.x), Math.round(inside.y)), "blue"))
     }
@@ -117,7 +127,7 @@ TestCase {
     function test_geoJsonFiles_data() {
         return [
             {tag: "MultiPoint", files: ["multipoint.geojson"], shows: "multipoint.geojson",
-             blankBetween: [[50.0, 10.0], [50.01, 10.02]]},
+             drawn: [50.0, 10.006], blankBetween: [[50.0, 10.0], [50.01, 10.02]]},
             {tag: "malformed after a good file", files: ["track.geojson", "malformed.geojson"],
              shows: "track.geojson"},
             {tag: "good after malformed", files: ["malformed.geojson", "track.geojson"], shows: "track.geojson"}
@@ -139,14 +149,11 @@ TestCase {
         }
         compare(mapState(view), expected)
         if (data.blankBetween) {
-            // Points draw nothing: no line joins them.
-            wait(50)
+            // Points draw nothing: once the file's line is drawn, no line joins them.
+            tryVerify(() => drawnNear(view, data.drawn[0], data.drawn[1], Style.colorForeground))
             const a = view.toScreen(data.blankBetween[0][0], data.blankBetween[0][1])
             const b = view.toScreen(data.blankBetween[1][0], data.blankBetween[1][1])
-            const image = grabImage(view)
-            for (let dy = -2; dy <= 2; ++dy)
-                verify(!sameColor(image.pixel(Math.round((a.x + b.x) / 2), Math.round((a.y + b.y) / 2) + dy),
-                                  Style.colorForeground))
+            verify(!drawnAt(view, Qt.point((a.x + b.x) / 2, (a.y + b.y) / 2), Style.colorForeground))
         }
     }
 
@@ -173,10 +180,7 @@ TestCase {
         tryVerify(() => view.gpxPoints.length === 3)
         compare(view.geojson, null)
         compare(view.gpxPoints.map(p => p.name), ["x marks", "DANGER two", "ten"])
-        wait(50)
-        const danger = view.toScreen(50.001, 10.001)
-        const image = grabImage(view)
-        verify(sameColor(image.pixel(Math.round(danger.x), Math.round(danger.y)), "#FF4444"))
+        tryVerify(() => drawnNear(view, 50.001, 10.001, "#FF4444"))
     }
 
     // A window's page loader creates the page before it has a size: a GPX map
@@ -192,9 +196,7 @@ TestCase {
         // The points span 90 % of the height, the tighter direction here.
         verify(near(first.y - last.y, 0.9 * 700, 1), first.y - last.y)
         verify(near((first.x + last.x) / 2, 450, 1))
-        wait(50)
-        const image = grabImage(view)
-        verify(sameColor(image.pixel(Math.round(first.x), Math.round(first.y)), "#FF4444"))
+        tryVerify(() => drawnAt(view, first, "#FF4444"))
     }
 
     // Points with the same number (track points have no description) keep their
@@ -217,19 +219,11 @@ TestCase {
         const view = createView()
         settingsPresenter.gpxFilePath = setup.dataUrl("markers.gpx").toString()
         tryVerify(() => view.gpxPoints.length === 3)
-        const between = view.toScreen(50.0015, 10.0015)
-        const grey = () => {
-            const image = grabImage(view)
-            for (let dy = -2; dy <= 2; ++dy)
-                if (sameColor(image.pixel(Math.round(between.x), Math.round(between.y) + dy), "#AAAAAA"))
-                    return true
-            return false
-        }
-        wait(50)
-        verify(!grey())
+        // Once the dots are drawn, no line runs between them.
+        tryVerify(() => drawnNear(view, 50.001, 10.001, "#FF4444"))
+        verify(!drawnNear(view, 50.0015, 10.0015, "#AAAAAA"))
         settingsPresenter.connectGpxWaypoints = true
-        wait(50)
-        verify(grey())
+        tryVerify(() => drawnNear(view, 50.0015, 10.0015, "#AAAAAA"))
     }
 
     function test_markerAtTheLivePosition() {
@@ -243,8 +237,7 @@ TestCase {
         const p = view.toScreen(50.004, 10.012)
         compare(marker.x + marker.width / 2, p.x)
         compare(marker.y + marker.height / 2, p.y)
-        const image = grabImage(view)
-        verify(sameColor(image.pixel(Math.round(p.x), Math.round(p.y)), Style.colorPrimary))
+        tryVerify(() => drawnAt(view, p, Style.colorPrimary))
     }
 
     function test_gForceDotReachesTheEdgeAtThreeG() {
