@@ -329,7 +329,8 @@ Item {
             tryVerify(() => popup.opened)
             let first = null
             tryVerify(() => (first = findChild(popup.contentItem, "channelChooser0")) !== null)
-            compare(first.currentValue, 0x01000070)
+            // The chooser shows the slot's channel once its list is filled.
+            tryCompare(first, "currentValue", 0x01000070)
             const third = findChild(popup.contentItem, "channelChooser2")
             const wanted = third.indexOfValue(0x01000071)
             verify(wanted >= 0)
