@@ -35,6 +35,10 @@ QString formatDbcSignal(const api::SignalConfig &signal, uint32_t messageId, Cha
 // DBC strings have no escape: a double quote would end one early.
 QString dbcStringText(QString text);
 
+// A message, node or signal name as DBC reads one: trimmed, each blank
+// written as "_" (a blank would end the name early).
+QString dbcIdentifier(const QString &name);
+
 // The start bit DBC writes for a big-endian signal (its most significant bit)
 // from the configured position of its least significant bit, and back.
 int dbcBigEndianStartBit(int leastSignificantBit, int length);
