@@ -6,6 +6,7 @@
 #include "dbcexport.h"
 #include "dbcimport.h"
 #include "dbctextfile.h"
+#include "lockedfolder.h"
 #include "messages.pb.h"
 
 #include <QDir>
@@ -180,6 +181,21 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to open file for writing:"));
         QVERIFY(!exportDbcRx(wheelGroup(0), url(path("no/such/dir/x.dbc")), nullptr));
+    }
+
+    // Where the file may be written but no file made beside it, the export
+    // writes the file in place.
+    void exportIntoAFolderThatTakesNoNewFile()
+    {
+        QVERIFY(QDir().mkpath(path("locked")));
+        const QString file = write(path("locked/bus.dbc"), "old");
+        QVERIFY(!file.isEmpty());
+        {
+            LockedFolder folder(path("locked"));
+            QVERIFY(folder.locked());
+            QVERIFY(exportDbcRx(wheelGroup(0), url(file), nullptr));
+        }
+        QVERIFY(readAll(file).contains("BO_ 291 Wheel: 8 Wheel\n"));
     }
 
     void bigEndianStartBits_data()

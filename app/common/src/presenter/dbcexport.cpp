@@ -51,6 +51,8 @@ bool exportGroup(const Group &group, const QString &fileUrl, Format formatEntry)
 {
     const QString path = QUrl(fileUrl, QUrl::TolerantMode).toLocalFile();
     QSaveFile file(path);
+    // Where no new file may be made beside it, the file is written in place.
+    file.setDirectWriteFallback(true);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCWarning(lcConfiguration) << "Failed to open file for writing:" << fileUrl;
         return false;

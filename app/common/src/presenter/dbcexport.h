@@ -19,8 +19,9 @@ class SignalConfig;
 // CAN message groups written as DBC text: a fixed header, one BO_ entry per
 // message (its own transmitter) and one SG_ line per signal. Signals bound to a
 // channel take the channel's variable name and unit; the registry may be null.
-// The target is a "file:" URL; the file is replaced atomically, and false means
-// nothing was written.
+// The target is a "file:" URL; the file is replaced atomically (written in
+// place where its folder takes no new file), and false means it could not be
+// written.
 bool exportDbcRx(const api::CanRxMessageGroup &group, const QString &fileUrl, ChannelManagerCommon *registry);
 bool exportDbcTx(const api::CanTxMessageGroup &group, const QString &fileUrl, ChannelManagerCommon *registry);
 
