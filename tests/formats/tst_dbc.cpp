@@ -6,6 +6,7 @@
 #include "dbcexport.h"
 #include "dbcimport.h"
 #include "dbctextfile.h"
+#include "lockedfolder.h"
 #include "messages.pb.h"
 
 #include <QDir>
@@ -182,6 +183,21 @@ private slots:
         QVERIFY(!exportDbcRx(wheelGroup(0), url(path("no/such/dir/x.dbc")), nullptr));
     }
 
+    // Where the file may be written but no file made beside it, the export
+    // writes the file in place.
+    void exportIntoAFolderThatTakesNoNewFile()
+    {
+        QVERIFY(QDir().mkpath(path("locked")));
+        const QString file = write(path("locked/bus.dbc"), "old");
+        QVERIFY(!file.isEmpty());
+        {
+            LockedFolder folder(path("locked"));
+            QVERIFY(folder.locked());
+            QVERIFY(exportDbcRx(wheelGroup(0), url(file), nullptr));
+        }
+        QVERIFY(readAll(file).contains("BO_ 291 Wheel: 8 Wheel\n"));
+    }
+
     void bigEndianStartBits_data()
     {
         QTest::addColumn<int>("bitStart");
@@ -270,14 +286,30 @@ private slots:
                                                    "0|8@1+ (1,0) [0|1] \"\" X\nend\";\n"
                                                    "BO_ 3 B: 8 X\n")
                                             << "1 A 8: S 0/8/1/ | 3 B 8:";
+        // One stray quote costs at most its own line, not the rest of the file.
+        QTest::newRow("inch mark as unit")
+            << dbc("BO_ 1 A: 8 X\n SG_ Len : 0|8@1+ (1,0) [0|1] \"\"\" X\n"
+                   " SG_ W : 8|8@1+ (1,0) [0|1] \"mm\" X\nBO_ 2 B: 8 X\n SG_ S : 0|8@1+ (1,0) [0|1] \"\" X\n")
+            << "1 A 8: Len 0/8/1/ W 8/8/1/mm | 2 B 8: S 0/8/1/";
+        QTest::newRow("comment with a stray quote")
+            << dbc("BO_ 100 A: 8 X\nCM_ BO_ 100 \"Fits 17\" rims\";\nBO_ 101 B: 8 X\n"
+                   " SG_ S : 0|8@1+ (1,0) [0|1] \"\" X\nCM_ SG_ 101 S \"two\nlines\" ;\nBO_ 102 C: 8 X\n")
+            << "100 A 8: | 101 B 8: S 0/8/1/ | 102 C 8:";
+        // Its signals belong to no other message.
+        QTest::newRow("unreadable message line")
+            << dbc("BO_ 1 A: 8 X\n SG_ S : 0|8@1+ (1,0) [0|1] \"\" X\n"
+                   "BO_ 5 Wheel Speed: 8 Wheel Speed\n SG_ T : 0|8@1+ (1,0) [0|1] \"\" X\nBO_ 6 C: 8 X\n")
+            << "1 A 8: S 0/8/1/ | 6 C 8:";
         QTest::newRow("29-bit identifier")
             << dbc("BO_ 2566844926 Ext: 8 X\n SG_ S : 0|8@1+ (1,0) [0|1] \"\" X\n")
             << "-1728122370 Ext 8: S 0/8/1/";
-        QTest::newRow("pseudo-message of loose signals")
-            << dbc("BO_ 3221225472 VECTOR__INDEPENDENT_SIG_MSG: 0 Vector__XXX\n"
-                   " SG_ Loose : 0|8@1+ (1,0) [0|1] \"\" X\n"
-                   "BO_ 5 Real: 8 X\n SG_ S : 0|8@1+ (1,0) [0|1] \"\" X\n")
-            << "5 Real 8: S 0/8/1/";
+        for (const char *id : {"3221225472", "1073741824"})
+            QTest::addRow("pseudo-message of loose signals, %s", id)
+                << dbc(QByteArray("BO_ ") + id +
+                       " VECTOR__INDEPENDENT_SIG_MSG: 0 Vector__XXX\n"
+                       " SG_ Loose : 0|8@1+ (1,0) [0|1] \"\" X\n"
+                       "BO_ 5 Real: 8 X\n SG_ S : 0|8@1+ (1,0) [0|1] \"\" X\n")
+                << "5 Real 8: S 0/8/1/";
         QTest::newRow("multiplexed signals skipped")
             << dbc("BO_ 6 Mux: 8 X\n SG_ Mode M : 0|8@1+ (1,0) [0|1] \"\" X\n"
                    " SG_ Speed m1 : 8|8@1+ (1,0) [0|1] \"\" X\n SG_ Plain : 16|8@1+ (1,0) [0|1] \"\" X\n")
@@ -386,6 +418,15 @@ private slots:
         b->set_extendedid(true);
         b->set_length(64);
         *b->add_signalconfigs() = signal(500, 10, true, 2, 1);
+        // Blanks in names are no DBC: written as "_", so that other tools and
+        // the importer find the message and its signals.
+        api::CanTxConfig *blanks = group.add_configs();
+        blanks->set_canid(5);
+        blanks->set_name(" Wheel Speed ");
+        blanks->set_length(8);
+        api::SignalConfig frontLeft = signal(0, 16, false);
+        frontLeft.set_dbcsignalname("Front Left");
+        *blanks->add_signalconfigs() = frontLeft;
 
         const QString file = path("oracle.dbc");
         QVERIFY(exportDbcTx(group, url(file), m_registry.get()));
@@ -416,16 +457,23 @@ private slots:
         QCOMPARE(body.at(3).toObject().value("name").toString(), "Temp");
         QCOMPARE(body.at(3).toObject().value("unit").toString(), QString::fromUtf8("°C"));
         QCOMPARE(frames.at(0).toObject().value("transmitters").toArray().first().toString(), "Body");
+        const QJsonObject wheel = frames.at(2).toObject();
+        QCOMPARE(wheel.value("name").toString(), "Wheel_Speed");
+        QCOMPARE(wheel.value("transmitters").toArray().first().toString(), "Wheel_Speed");
+        QCOMPARE(wheel.value("signals").toArray().first().toObject().value("name").toString(), "Front_Left");
 
         // What canmatrix reads, the importer reads back.
         const QList<api::CanTxConfig> back = readDbcMessages(file, m_registry.get());
-        QCOMPARE(back.size(), 2);
+        QCOMPARE(back.size(), 3);
         for (int i = 0; i < a->signalconfigs_size(); ++i) {
             QCOMPARE(back.at(0).signalconfigs(i).bitstart(), a->signalconfigs(i).bitstart());
             QCOMPARE(back.at(0).signalconfigs(i).endianness(), a->signalconfigs(i).endianness());
         }
         QCOMPARE(back.at(0).signalconfigs(2).channelid(), m_engineSpeed);
         QCOMPARE(back.at(1).canid(), int32_t(0x801ABCDEu));
+        QCOMPARE(back.at(1).signalconfigs_size(), 1);
+        QCOMPARE(back.at(2).name(), "Wheel_Speed");
+        QCOMPARE(back.at(2).signalconfigs(0).dbcsignalname(), "Front_Left");
     }
 
     void presenterCommands()

@@ -3,12 +3,14 @@
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "lockedfolder.h"
 #include "logcapture.h"
 #include "sealedbytes.h"
 #include "sealedpartfile.h"
 #include "testenvironment.h"
 #include "testmessages.pb.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -40,9 +42,9 @@ class TestConfigPartFiles : public QObject
         m_config = configtest::clientConfig(groups, views, 2);
         m_presenter.setBinaryClientConfiguration(m_config);
     }
-    void command(ConfigurationCommand::Cmd cmd, const QString &path, const QString &file)
+    bool command(ConfigurationCommand::Cmd cmd, const QString &path, const QString &file)
     {
-        m_presenter.modify(nullptr, cmd, path, url(file), ConfigurationPresenter::Client);
+        return m_presenter.modify(nullptr, cmd, path, url(file), ConfigurationPresenter::Client);
     }
     QString file(const QString &name) const { return m_dir.filePath(name); }
     // A part file of group g of a fresh configuration of A, B.
@@ -50,7 +52,8 @@ class TestConfigPartFiles : public QObject
     {
         mount({"A", "B"}, 2);
         const QString path = file(QStringLiteral("group%1.gridgroup").arg(g));
-        command(ConfigurationCommand::FileSave, QStringLiteral("gridGroups[%1]").arg(g), path);
+        if (!command(ConfigurationCommand::FileSave, QStringLiteral("gridGroups[%1]").arg(g), path))
+            return {};
         return path;
     }
 
@@ -88,7 +91,7 @@ private slots:
         mount({"A", "B"});
         RootRecorder recorder(m_presenter.clientRoot(), &m_presenter);
         LogCapture log;
-        command(ConfigurationCommand::FileLoad, path, part);
+        QVERIFY(command(ConfigurationCommand::FileLoad, path, part));
         QCOMPARE(configtest::groupNames(*m_config), names);
         QCOMPARE(recorder.take(), signals_);
         QVERIFY(!log.contains("Incorrect message type"));
@@ -155,8 +158,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("fileKind");
         QTest::addColumn<QStringList>("reports");
-        QTest::newRow("missing file, bad path") << "nothing[3].here"
-                                                << "missing" << QStringList{"Failed to load file"};
+        QTest::newRow("missing file, bad path")
+            << "nothing[3].here"
+            << "missing" << QStringList{"Cannot open file", "Failed to load file"};
         QTest::newRow("tampered file")
             << "gridGroups"
             << "tampered" << QStringList{"Attemping to open a tampered with file", "Failed to load file"};
@@ -164,7 +168,7 @@ private slots:
             << "gridGroups"
             << "empty" << QStringList{"Failed to unpack file 0", "Failed to load file"};
         QTest::newRow("no url") << "gridGroups"
-                                << "not a url" << QStringList{"Failed to load file"};
+                                << "not a url" << QStringList{"Cannot open file", "Failed to load file"};
         QTest::newRow("parent path") << "loggingGroups[4].pages"
                                      << "good" << QStringList{"Invalid path \"loggingGroups[4].pages\""};
         QTest::newRow("unknown field") << "nosuch[0]"
@@ -191,30 +195,71 @@ private slots:
         }
         mount({"A", "B"}, 1);
         const std::string before = wire(*m_config);
-        RootRecorder recorder(m_presenter.clientRoot());
+        RootRecorder recorder(m_presenter.clientRoot(), &m_presenter);
         LogCapture log;
+        // A load that loads nothing is a failed command: nothing is published.
         if (fileKind == "not a url")
-            m_presenter.modify(nullptr, ConfigurationCommand::FileLoad, path, "group.gridgroup",
-                               ConfigurationPresenter::Client);
+            QVERIFY(!m_presenter.modify(nullptr, ConfigurationCommand::FileLoad, path, "group.gridgroup",
+                                        ConfigurationPresenter::Client));
         else
-            command(ConfigurationCommand::FileLoad, path, part);
+            QVERIFY(!command(ConfigurationCommand::FileLoad, path, part));
         QCOMPARE(wire(*m_config), before);
         QCOMPARE(recorder.take(), QStringList{});
         QStringList seen;
-        for (const QString &line : log.lines())
-            if (!line.startsWith("ConfigurationPresenter::modifyImpl"))
+        for (const QString &line : log.lines()) {
+            // The reason the system gives for a file it cannot open is its own.
+            if (line.startsWith("Cannot open file"))
+                seen << "Cannot open file";
+            else if (!line.startsWith("ConfigurationPresenter::modifyImpl"))
                 seen << line;
+        }
         QCOMPARE(seen, reports);
     }
 
+    // A save that writes nothing fails the command, publishes nothing and says why.
+    void refusedSaves_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("path") << "gridGroups[3]"
+                              << "none.gridgroup"
+                              << "Invalid path \"gridGroups[3]\"";
+        QTest::newRow("folder") << "gridGroups[0]"
+                                << "no/folder/x.gridgroup"
+                                << "Failed to open file for writing";
+    }
     void refusedSaves()
     {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
         mount({"A"});
-        QTest::ignoreMessage(QtInfoMsg, "Invalid path \"gridGroups[3]\"");
-        command(ConfigurationCommand::FileSave, "gridGroups[3]", file("none.gridgroup"));
-        QVERIFY(!QFile::exists(file("none.gridgroup")));
-        command(ConfigurationCommand::FileSave, "gridGroups[0]", file("no/folder/x.gridgroup"));
-        QVERIFY(!QFile::exists(file("no/folder/x.gridgroup")));
+        RootRecorder recorder(m_presenter.clientRoot(), &m_presenter);
+        LogCapture log;
+        QVERIFY(!command(ConfigurationCommand::FileSave, path, this->file(file)));
+        QVERIFY(!QFile::exists(this->file(file)));
+        QCOMPARE(recorder.take(), QStringList{});
+        QCOMPARE(log.count(reason), 1);
+        QCOMPARE(log.count("Failed to save file"), path == "gridGroups[3]" ? 0 : 1);
+    }
+
+    // Where the file may be written but no file made beside it, the save
+    // still writes it (in place).
+    void saveIntoAFolderThatTakesNoNewFile()
+    {
+        mount({"A", "B"});
+        const QString path = file("locked/group.gridgroup");
+        QVERIFY(QDir().mkpath(file("locked")));
+        QVERIFY(command(ConfigurationCommand::FileSave, "gridGroups[0]", path));
+        {
+            LockedFolder folder(file("locked"));
+            QVERIFY(folder.locked());
+            QVERIFY(command(ConfigurationCommand::FileSave, "gridGroups[1]", path));
+        }
+        mount({"A"});
+        QVERIFY(command(ConfigurationCommand::FileLoad, "gridGroups", path));
+        QCOMPARE(configtest::groupNames(*m_config), (QStringList{"A", "B"}));
     }
 };
 

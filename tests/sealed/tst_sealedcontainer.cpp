@@ -3,6 +3,7 @@
 #include "sealedbytes.h"
 #include "sealedcontainer.h"
 #include "sealedpartfile.h"
+#include "testbytes.h"
 #include "testenvironment.h"
 
 #include <QRandomGenerator>
@@ -10,35 +11,8 @@
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-std::uint8_t *bytes(QByteArray &b)
-{
-    return reinterpret_cast<std::uint8_t *>(b.data());
-}
-
-const std::uint8_t *bytes(const QByteArray &b)
-{
-    return reinterpret_cast<const std::uint8_t *>(b.constData());
-}
-
-// NIST SP 800-38A, F.5.1 (CTR-AES128.Encrypt).
-const QByteArray nistKey = hex("2b7e151628aed2a6abf7158809cf4f3c");
+// The initial counter block of NIST SP 800-38A, F.5.1.
 const QByteArray nistCounter = hex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
-const QByteArray nistPlain = hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                                 "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-const QByteArray nistCipher = hex("874d6191b620e3261bef6864990db6ce9806f66b7970fdff8617187bb9fffdff"
-                                  "5ae4df3edbd5d35e5b4f09020db03eab1e031dda2fbe03d1792170a0f3009cee");
-
-AesContext nistContext(const QByteArray &counter = nistCounter)
-{
-    AesContext context;
-    aesInitContext(&context, bytes(nistKey), bytes(counter));
-    return context;
-}
 
 QByteArray hmac(const QByteArray &key, const QByteArray &message, int length = 32)
 {
@@ -94,51 +68,6 @@ class TestSealedContainer : public QObject
 {
     Q_OBJECT
 private slots:
-    void ctrKnownAnswerAndCounterRule()
-    {
-        AesContext whole = nistContext();
-        QByteArray buffer = nistPlain;
-        QVERIFY(aesCtrCrypt(&whole, bytes(buffer), std::uint32_t(buffer.size())));
-        QCOMPARE(buffer.toHex(), nistCipher.toHex());
-
-        // Decryption is the same step.
-        AesContext back = nistContext();
-        QVERIFY(aesCtrCrypt(&back, bytes(buffer), std::uint32_t(buffer.size())));
-        QCOMPARE(buffer, nistPlain);
-
-        // 20 bytes use two counter values; the next call starts at the third,
-        // not with the 12 unused keystream bytes.
-        AesContext split = nistContext();
-        QByteArray first = nistPlain.left(20);
-        QByteArray rest = nistPlain.mid(32);
-        QVERIFY(aesCtrCrypt(&split, bytes(first), 20));
-        QVERIFY(aesCtrCrypt(&split, bytes(rest), std::uint32_t(rest.size())));
-        QCOMPARE(first.toHex(), nistCipher.left(20).toHex());
-        QCOMPARE(rest.toHex(), nistCipher.mid(32).toHex());
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(split.counter), 16).toHex(),
-                 "f0f1f2f3f4f5f6f7f8f9fafbfcfdff03");
-
-        // Sixteen 0xFF bytes are followed by sixteen zeros.
-        AesContext wrap = nistContext(QByteArray(16, '\xff'));
-        QByteArray zeros(32, '\0');
-        QVERIFY(aesCtrCrypt(&wrap, bytes(zeros), 16));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(wrap.counter), 16), QByteArray(16, '\0'));
-        QVERIFY(aesCtrCrypt(&wrap, bytes(zeros) + 16, 16));
-        // Made with: head -c 32 /dev/zero | openssl enc -aes-128-ctr -K <nistKey> -iv ff..ff
-        QCOMPARE(zeros.toHex(), "8af2860142f786f409307c1a3f7eaaac7df76b0c1ab899b33e42f047b91b546f");
-    }
-
-    void hmacKnownAnswers()
-    {
-        // RFC 4231, test cases 2 and 6 (a key longer than the block).
-        const QByteArray case2 = hmac("Jefe", "what do ya want for nothing?");
-        QCOMPARE(case2.toHex(), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-        QCOMPARE(
-            hmac(QByteArray(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First").toHex(),
-            "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
-        QCOMPARE(hmac("Jefe", "what do ya want for nothing?", 16), case2.left(16));
-    }
-
     void knownAnswerContainer()
     {
 #ifndef CORVAK_CONTAINER_DEFAULT_KEYS

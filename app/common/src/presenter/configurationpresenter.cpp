@@ -361,7 +361,8 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
         recursiveOverwrite(root, path, value);
         break;
     case ConfigurationCommand::DBCExport:
-        // A failed export or import is the command's failure: nothing to publish.
+        // A failed export, import, save or load is the command's failure:
+        // nothing to publish.
         if (!dbcExport(root, path, value.toString()))
             return false;
         break;
@@ -378,10 +379,12 @@ bool ConfigurationPresenter::modifyImpl(ConfigRoot *root, const QString &undoTag
         paste(root, path);
         break;
     case ConfigurationCommand::FileLoad:
-        fileLoad(root, path, value.toString());
+        if (!fileLoad(root, path, value.toString()))
+            return false;
         break;
     case ConfigurationCommand::FileSave:
-        fileSave(root, path, value.toString());
+        if (!fileSave(root, path, value.toString()))
+            return false;
         break;
     case ConfigurationCommand::None:
     default:

@@ -164,8 +164,9 @@ private:
 
     // Part files and the clipboard: configurationpresenter_files.cpp and
     // configurationpresenter_clipboard.cpp.
-    void fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl);
-    void fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl);
+    // False when no file was written, or nothing was loaded.
+    bool fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl);
+    bool fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl);
     // True when the message went onto the clipboard, so that a cut may remove it.
     bool copy(ConfigRoot *root, const QString &path);
     void paste(ConfigRoot *root, const QString &path);

@@ -74,38 +74,43 @@ LoadTarget loadTargetOf(ConfigRoot *root, Message *parent, const QString &path, 
 
 } // namespace
 
-void ConfigurationPresenter::fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl)
+bool ConfigurationPresenter::fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl)
 {
     const QString localPath = QUrl(fileUrl).toLocalFile();
     Message *message = messageAtPath(root->mutableMessage(), path);
     if (!message) {
         qCInfo(lcConfiguration) << "Invalid path" << path;
-        return;
+        return false;
     }
     std::string bytes;
-    if (!message->SerializeToString(&bytes))
-        return;
-    writeSealedPartFile(localPath, partHeaderOf(*message), QByteArray::fromStdString(bytes));
+    const bool written =
+        message->SerializeToString(&bytes) &&
+        writeSealedPartFile(localPath, partHeaderOf(*message), QByteArray::fromStdString(bytes));
+    if (!written)
+        qCInfo(lcConfiguration) << "Failed to save file" << fileUrl;
+    return written;
 }
 
-void ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl)
+bool ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl)
 {
     const QString localPath = QUrl(fileUrl).toLocalFile();
     const auto [parentPath, last] = splitLastPathPiece(path);
     // The file is read before the path is looked at: a bad file changes nothing.
     const SealedPartFile part = readSealedPartFile(localPath);
     if (!part.ok) {
+        if (!part.openError.isEmpty())
+            qCInfo(lcConfiguration) << "Cannot open file" << fileUrl << part.openError;
         qCInfo(lcConfiguration) << "Failed to load file";
-        return;
+        return false;
     }
     Message *parent = messageAtPath(root->mutableMessage(), parentPath);
     if (!parent) {
         qCInfo(lcConfiguration) << "Invalid path" << path;
-        return;
+        return false;
     }
     const LoadTarget target = loadTargetOf(root, parent, path, last);
     if (target.kind == LoadTarget::None)
-        return;
+        return false;
     // A singular field takes whatever the file holds.
     if (target.kind != LoadTarget::Singular && part.header != partHeaderOf(*target.message))
         qCInfo(lcConfiguration) << "Incorrect message type";
@@ -122,4 +127,5 @@ void ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, con
         emit root->dataChanged(path);
         break;
     }
+    return true;
 }

@@ -28,8 +28,8 @@ QString number(double value)
 // The configured message name, or MSG_ and the written identifier in hex.
 QString messageName(const std::string &name, uint32_t messageId)
 {
-    const QString trimmed = text(name).trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("MSG_") + QString::number(messageId, 16) : trimmed;
+    const QString identifier = dbcIdentifier(text(name));
+    return identifier.isEmpty() ? QStringLiteral("MSG_") + QString::number(messageId, 16) : identifier;
 }
 
 template <typename Config>
@@ -51,13 +51,15 @@ bool exportGroup(const Group &group, const QString &fileUrl, Format formatEntry)
 {
     const QString path = QUrl(fileUrl, QUrl::TolerantMode).toLocalFile();
     QSaveFile file(path);
+    // Where no new file may be made beside it, the file is written in place.
+    file.setDirectWriteFallback(true);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCWarning(lcConfiguration) << "Failed to open file for writing:" << fileUrl;
         return false;
     }
     QSet<QString> nodes;
     for (const auto &config : group.configs()) {
-        const QString name = text(config.name()).trimmed();
+        const QString name = dbcIdentifier(text(config.name()));
         if (!name.isEmpty())
             nodes.insert(name);
     }
@@ -80,6 +82,16 @@ bool exportGroup(const Group &group, const QString &fileUrl, Format formatEntry)
 QString dbcStringText(QString text)
 {
     return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
+QString dbcIdentifier(const QString &name)
+{
+    QString identifier = name.trimmed();
+    for (QChar &c : identifier) {
+        if (c.isSpace())
+            c = QLatin1Char('_');
+    }
+    return identifier;
 }
 
 namespace {
@@ -179,9 +191,9 @@ QString formatDbcTxMessage(const api::CanTxConfig &config, ChannelManagerCommon 
 
 QString formatDbcSignal(const api::SignalConfig &signal, uint32_t messageId, ChannelManagerCommon *registry)
 {
-    QString name = registry ? registry->variableName(signal.channelid()) : QString();
+    QString name = dbcIdentifier(registry ? registry->variableName(signal.channelid()) : QString());
     if (name.isEmpty())
-        name = text(signal.dbcsignalname());
+        name = dbcIdentifier(text(signal.dbcsignalname()));
     if (name.isEmpty())
         name = QStringLiteral("SIG_%1_%2").arg(messageId).arg(signal.bitstart());
     QString unit = registry ? registry->units(signal.channelid()) : QString();

@@ -19,8 +19,9 @@ class SignalConfig;
 // CAN message groups written as DBC text: a fixed header, one BO_ entry per
 // message (its own transmitter) and one SG_ line per signal. Signals bound to a
 // channel take the channel's variable name and unit; the registry may be null.
-// The target is a "file:" URL; the file is replaced atomically, and false means
-// nothing was written.
+// The target is a "file:" URL; the file is replaced atomically (written in
+// place where its folder takes no new file), and false means it could not be
+// written.
 bool exportDbcRx(const api::CanRxMessageGroup &group, const QString &fileUrl, ChannelManagerCommon *registry);
 bool exportDbcTx(const api::CanTxMessageGroup &group, const QString &fileUrl, ChannelManagerCommon *registry);
 
@@ -34,6 +35,10 @@ QString formatDbcSignal(const api::SignalConfig &signal, uint32_t messageId, Cha
 
 // DBC strings have no escape: a double quote would end one early.
 QString dbcStringText(QString text);
+
+// A message, node or signal name as DBC reads one: trimmed, each blank
+// written as "_" (a blank would end the name early).
+QString dbcIdentifier(const QString &name);
 
 // The start bit DBC writes for a big-endian signal (its most significant bit)
 // from the configured position of its least significant bit, and back.

@@ -15,8 +15,12 @@
 
 namespace {
 
-// Vector's pseudo-message that carries the signals of no message.
-constexpr uint32_t independentSignalsId = 0xC0000000u;
+// The pseudo-message that carries the signals of no message: tools write it
+// with the extended-identifier bit or without it.
+bool isIndependentSignalsId(uint32_t id)
+{
+    return id == 0xC0000000u || id == 0x40000000u;
+}
 
 const QRegularExpression &messagePattern()
 {
@@ -119,18 +123,17 @@ QList<api::CanTxConfig> readDbcMessages(const QString &file, ChannelManagerCommo
         return {};
     auto *channels = qobject_cast<ChannelManager *>(registry);
     QList<api::CanTxConfig> messages;
-    // False after the pseudo-message, whose signals are skipped with it.
+    // False after the pseudo-message or a BO_ line that does not read: their
+    // signals belong to no message of the list.
     bool collecting = false;
     for (const QString &line : lines) {
         if (line.startsWith(u"BO_")) {
             std::optional<api::CanTxConfig> message = readMessage(line);
-            if (!message)
-                continue;
-            collecting = uint32_t(message->canid()) != independentSignalsId;
+            collecting = message && !isIndependentSignalsId(uint32_t(message->canid()));
             if (collecting)
                 messages.append(std::move(*message));
         } else if (line.startsWith(u"SG_")) {
-            if (!collecting || messages.isEmpty())
+            if (!collecting)
                 continue;
             api::SignalConfig signal;
             if (readSignal(line, channels, &signal))

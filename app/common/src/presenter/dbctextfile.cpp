@@ -49,6 +49,28 @@ void unescapeQuotes(QString &line)
         line.replace(QStringLiteral("\\\""), QStringLiteral("'"));
 }
 
+// Whether text, from position from on, holds the closing "; of a comment.
+bool closesComment(QStringView text, qsizetype from = 0)
+{
+    for (qsizetype quote = text.indexOf(u'"', from); quote >= 0; quote = text.indexOf(u'"', quote + 1)) {
+        const QStringView rest = text.sliced(quote + 1).trimmed();
+        if (rest.startsWith(u';'))
+            return true;
+    }
+    return false;
+}
+
+// A comment (CM_) is the one statement whose string may run over several
+// lines: it ends at its closing ";. Every other line stands alone, so a stray
+// quote in a unit or a name costs nothing beyond its own line.
+bool opensMultiLineComment(const QString &line)
+{
+    if (!line.startsWith(u"CM_"))
+        return false;
+    const qsizetype open = line.indexOf(u'"');
+    return open >= 0 && !closesComment(line, open + 1);
+}
+
 } // namespace
 
 QString DbcTextFile::decodeLine(QByteArrayView bytes)
@@ -90,15 +112,18 @@ bool DbcTextFile::readStatementLines(const QString &path, QStringList *lines)
 
     lines->clear();
     lines->reserve(raw.size());
-    bool inString = false;
+    bool inComment = false;
     for (QString &line : raw) {
         unescapeQuotes(line);
-        const bool continuation = inString;
-        if (line.count(QLatin1Char('"')) % 2 == 1)
-            inString = !inString;
-        // Inside a string that began on an earlier line nothing is a statement,
-        // even text that starts like one.
-        lines->append(continuation ? QString() : line.trimmed());
+        // Inside a comment that began on an earlier line nothing is a
+        // statement, even text that starts like one.
+        if (inComment) {
+            inComment = !closesComment(line);
+            lines->append(QString());
+            continue;
+        }
+        lines->append(line.trimmed());
+        inComment = opensMultiLineComment(lines->last());
     }
     return true;
 }

@@ -94,12 +94,15 @@ QByteArray unsealString(const QByteArray &sealed)
     return opening.plain;
 }
 
-bool readSealedFile(const QString &path, QByteArray &plain)
+bool readSealedFile(const QString &path, QByteArray &plain, QString *openError)
 {
     plain.clear();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (openError)
+            *openError = path.isEmpty() ? QStringLiteral("No file name") : file.errorString();
         return false;
+    }
     SealedOpening opening;
     if (file.size() <= maxSealedFileSize())
         opening = openSealed(file.readAll());
@@ -119,8 +122,13 @@ bool writeSealedFile(const QString &path, const QByteArray &plain)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A folder where the file may be written but no file made (so no
+    // temporary file beside it) still takes the save, though not atomically.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCInfo(lcConfiguration) << "Failed to open file for writing" << path << file.errorString();
         return false;
+    }
     if (file.write(sealed) != sealed.size() || !file.commit()) {
         qCInfo(lcConfiguration) << "Failed to write file" << path << file.errorString();
         file.cancelWriting();

@@ -41,10 +41,12 @@ QByteArray sealString(const QByteArray &plain);
 QByteArray unsealString(const QByteArray &sealed);
 
 // Reads a whole sealed file. False, with empty plain, when the file cannot be
-// opened (no report), is too large to be a container, fails its tag or does
-// not unpack.
-bool readSealedFile(const QString &path, QByteArray &plain);
+// opened (not reported: a missing file may be expected; *openError, when
+// given, says why), is too large to be a container, fails its tag or does not
+// unpack.
+bool readSealedFile(const QString &path, QByteArray &plain, QString *openError = nullptr);
 
-// Seals plain and replaces the file atomically. False when packing, opening
-// or writing fails.
+// Seals plain and replaces the file, atomically where the folder lets a new
+// file be made, else by writing it in place. False, with a report, when
+// packing, opening or writing fails.
 bool writeSealedFile(const QString &path, const QByteArray &plain);

@@ -9,7 +9,7 @@ SealedPartFile readSealedPartFile(const QString &path)
 {
     SealedPartFile part;
     QByteArray plain;
-    if (!readSealedFile(path, plain))
+    if (!readSealedFile(path, plain, &part.openError))
         return part;
     const qsizetype end = plain.indexOf('\0');
     part.header = QString::fromLatin1(end < 0 ? plain : plain.left(end));

@@ -11,6 +11,8 @@ struct SealedPartFile
     QByteArray message;
     QString header;
     bool ok = false;
+    // Why the file could not be opened, when that was the failure.
+    QString openError;
 };
 
 inline constexpr int sealedPartHeaderSize = 1024;
