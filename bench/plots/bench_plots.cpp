@@ -1,8 +1,10 @@
+#include "allocationcounter.h"
 #include "benchmarkmain.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "manualclock.h"
 #include "plotrenderer.h"
+#include "plotstripnode.h"
 #include "xyplotrenderer.h"
 
 #include <QCoreApplication>
@@ -131,6 +133,50 @@ void BM_TimePlotSynchronizeTenSeconds(benchmark::State &state)
     state.counters["points"] = double(points);
 }
 BENCHMARK(BM_TimePlotSynchronizeTenSeconds)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One frame of an eight-channel time plot while recording at 50 Hz: a row
+// arrives (not timed), then the frame pulls its 10 s window from a history of
+// 30,000 rows and more and fills the node. Items are the points drawn.
+void BM_TimePlotFrameWhileRecording(benchmark::State &state)
+{
+    constexpr qint64 stepMs = 20;
+    ManualClock clock{0, 0};
+    DataLogger logger(nullptr);
+    logger.setClock(&clock);
+    DataLoggerPresenter presenter(&logger, nullptr);
+    qint64 row = 0;
+    const auto arrive = [&] {
+        LiveValueList values;
+        for (int c = 0; c < channels; ++c)
+            values.append({CorvakId(channel(c)), QVariant(std::sin(double(row) * 0.02 + c) * 100)});
+        clock.setNow(row * stepMs);
+        logger.logValues(qulonglong(row * stepMs), values);
+        ++row;
+        QCoreApplication::processEvents();
+    };
+    while (row < 30000)
+        arrive();
+    const TimePlotSettings settings = eightChannels();
+    PlotRenderer renderer;
+    PlotStripNode node(PlotMaterial::Program::TimePlot, 3333);
+    long long allocations = 0;
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        arrive();
+        const long long before = corvak::test::allocationCount();
+        state.ResumeTiming();
+        renderer.synchronize(settings, &presenter);
+        node.setVertices(renderer.buildVertices());
+        state.PauseTiming();
+        allocations += corvak::test::allocationCount() - before;
+        points += renderer.vertices().size();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(qint64(points));
+    state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
+}
+BENCHMARK(BM_TimePlotFrameWhileRecording)->Unit(benchmark::kMicrosecond);
 
 // One data-logger query as the paused presenter makes it: a 10 s window with the
 // 1 s margin, in the middle of the history.

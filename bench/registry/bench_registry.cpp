@@ -1,3 +1,4 @@
+#include "allocationcounter.h"
 #include "benchmarkmain.h"
 #include "channellistmodel.h"
 #include "channelmanager.h"
@@ -11,35 +12,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstddef>
-
-// Every heap allocation of the process is counted (Qt's containers call malloc
-// directly, operator new ends there too), so that the lookups can show none.
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *p, size_t size);
-void *malloc(size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void *calloc(size_t count, size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void *realloc(void *p, size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-}
 
 namespace {
 
@@ -73,11 +45,11 @@ template <typename Lookup> void lookupBenchmark(benchmark::State &state, Lookup 
     m->overrideChannelUnits(105, QStringLiteral("°F"));
     const QList<CorvakId> ids = allIds(*m);
     size_t i = 0;
-    const long long before = g_allocations;
+    const long long before = corvak::test::allocationCount();
     for (auto _ : state)
         lookup(*m, ids[qsizetype(i++ % size_t(ids.size()))]);
     state.counters["allocs/lookup"] =
-        benchmark::Counter(double(g_allocations - before) / double(state.iterations()));
+        benchmark::Counter(double(corvak::test::allocationCount() - before) / double(state.iterations()));
 }
 
 void BM_LowpassTimeConstant(benchmark::State &state)

@@ -1,3 +1,4 @@
+#include "allocationcounter.h"
 #include "plotfixture.h"
 #include "plotrange.h"
 #include "plotrenderer.h"
@@ -447,6 +448,35 @@ private slots:
         QCOMPARE(data[1], (PlotVertex{5, 6, green}));
         QCOMPARE(data[2], (PlotVertex{5, 6, 0}));
         QCOMPARE(data[4999], (PlotVertex{5, 6, 0}));
+    }
+
+    // While rows arrive, a steady frame of an eight-channel plot (its series, the
+    // vertex list, the node's storage) allocates nothing: the window's rows stay
+    // as many while the history under them grows.
+    void framesWhileRecordingAllocateNothing()
+    {
+        QList<uint> ids;
+        for (uint id = 1; id <= 8; ++id)
+            ids.append(id);
+        const auto wave = [](CorvakId::Raw id, TimestampMs t) { return std::sin(double(t) / 1000 + id); };
+        m_f->record(0, 30000, 20, ids, wave);
+        TimePlotSettings plot = settings(ids, {Qt::red, Qt::green});
+        plot.autoscaleIndex = 0;
+        PlotRenderer renderer;
+        PlotStripNode node(PlotMaterial::Program::TimePlot, 3333);
+        TimestampMs t = 30000;
+        long long allocations = 0;
+        for (int frame = -50; frame < 1000; ++frame) {
+            t += 20;
+            m_f->record(t, t, 20, ids, wave);
+            const long long before = corvak::test::allocationCount();
+            renderer.synchronize(plot, presenter());
+            node.setVertices(renderer.buildVertices());
+            if (frame >= 0) // the first frames size the buffers
+                allocations += corvak::test::allocationCount() - before;
+        }
+        QCOMPARE(renderer.seriesSlots()[7].series.second.size(), size_t(2 * 551));
+        QCOMPARE(allocations, 0);
     }
 
     // Steady frames reuse the vertex list's storage.

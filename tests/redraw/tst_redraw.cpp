@@ -10,6 +10,7 @@
 #include "telemetryframes.h"
 #include "testwebsocketserver.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 
 #include <atomic>
@@ -18,14 +19,18 @@ namespace {
 constexpr quint32 engineSpeed = 16777316;
 constexpr quint32 coolant = 16777321;
 
-// The frames swapped so far once the window has stopped drawing (the last
-// change's frame, a fading scroll bar); gives up after a few seconds.
+// The frames swapped so far once the window has drawn none for a second (the
+// last change's frame, a fading scroll bar, a loaded machine); gives up after ten.
 int settled(const std::atomic<int> &frames)
 {
-    int seen = -1;
-    for (int round = 0; round < 20 && seen != frames; ++round) {
-        seen = frames;
-        QTest::qWait(300);
+    QElapsedTimer quiet;
+    quiet.start();
+    for (int seen = frames, round = 0; round < 100 && quiet.elapsed() < 1000; ++round) {
+        QTest::qWait(100);
+        if (frames != seen) {
+            seen = frames;
+            quiet.restart();
+        }
     }
     return frames;
 }

@@ -36,6 +36,15 @@ quint64 distance(TimestampMs a, TimestampMs b)
     return a > b ? quint64(a) - quint64(b) : quint64(b) - quint64(a);
 }
 
+// Room for at least `entries`, with half as much again to spare: a plot asks
+// for its window at every frame while the history grows by a row or two, and
+// an exact reserve would move the buffer at every one of them.
+void reserveWithHeadroom(PlotSeries &out, size_t entries)
+{
+    if (out.capacity() < entries)
+        out.reserve(entries + entries / 2);
+}
+
 double applied(const std::optional<UnitConversionFactor> &factor, double value)
 {
     return factor ? factor->apply(value) : value;
@@ -530,7 +539,6 @@ void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs en
     const int column = columnOf(id);
     if (column < 0 || size_t(column) >= m_data.size())
         return;
-    out.reserve(2 * size_t(m_length));
     const auto factor = conversionOf(id);
     const std::vector<float> &data = m_data[size_t(column)];
     const TimestampMs from = subMs(start, marginMs);
@@ -540,6 +548,7 @@ void DataLogger::getSeriesInRange(CorvakId id, TimestampMs start, TimestampMs en
     const int last = m_length - 1;
     const bool sorted = m_timeDescents == 0;
     int p = sorted ? firstPositionAtOrAfter(from, last) : 0;
+    reserveWithHeadroom(out, (withTimes ? 2 : 1) * size_t(std::max(0, last - p)));
     for (; p < last; ++p) {
         const int row = rowAt(p);
         const TimestampMs s = m_timestamps[size_t(row)];
@@ -570,10 +579,12 @@ void DataLogger::getSeriesBackFrom(CorvakId id, TimestampMs end, TimestampMs dur
     const int column = columnOf(id);
     if (column < 0 || size_t(column) >= m_data.size() || m_length < 2)
         return;
-    out.reserve(2 * size_t(m_length));
     const auto factor = conversionOf(id);
     const std::vector<float> &data = m_data[size_t(column)];
     const TimestampMs from = subMs(end, durationMs);
+    // With rising times only the rows from the first at or after `from` can be taken.
+    const int oldest = m_timeDescents == 0 ? std::max(1, firstPositionAtOrAfter(from, m_length)) : 1;
+    reserveWithHeadroom(out, (withTimes ? 2 : 1) * size_t(std::max(0, m_length - oldest)));
     for (int j = 0; j < m_length - 1; ++j) {
         int row = m_head - j;
         if (row < 0)

@@ -19,7 +19,7 @@ void PlotRenderer::synchronize(const TimePlotSettings &settings, DataLoggerPrese
 
     if (m_autoscaleIndex >= 0 && m_autoscaleIndex < m_plottedIds.size()) {
         const PlotValueRange range = presenter->getValueRange(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW,
-                                                              m_plottedIds[m_autoscaleIndex]);
+                                                              m_plottedIds.at(m_autoscaleIndex));
         low = range.min;
         high = range.max;
     }
@@ -50,10 +50,10 @@ void PlotRenderer::fetchSeries(DataLoggerPresenter &presenter)
     for (qsizetype i = 0; i < m_plottedIds.size(); ++i) {
         SeriesSlot &slot = m_slots[size_t(i)];
         slot.series.second.clear();
-        if (m_plottedIds[i] == 0)
+        if (m_plottedIds.at(i) == 0)
             continue;
-        presenter.getTimeSeries(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, m_plottedIds[i], slot.series);
-        slot.color = i < m_plottedColors.size() ? m_plottedColors[i] : QColor(Qt::white);
+        presenter.getTimeSeries(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, m_plottedIds.at(i), slot.series);
+        slot.color = i < m_plottedColors.size() ? m_plottedColors.at(i) : QColor(Qt::white);
     }
 }
 
@@ -135,7 +135,7 @@ const std::vector<PlotVertex> &PlotRenderer::buildVertices()
     appendStrip(m_verticalGridPoints.data(), m_verticalGridPoints.size() / 2, grid);
     appendSeparator();
     for (size_t i = 0; i < m_slots.size() && qsizetype(i) < m_plottedIds.size(); ++i) {
-        if (m_plottedIds[qsizetype(i)] == 0)
+        if (m_plottedIds.at(qsizetype(i)) == 0)
             continue;
         const PlotSeries &points = m_slots[i].series.second;
         appendStrip(points.data(), points.size() / 2, plotcolor::pack(m_slots[i].color));
