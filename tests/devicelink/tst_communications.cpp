@@ -38,6 +38,17 @@ public:
     std::unique_ptr<DeviceConnection> m_connection;
 };
 
+// The receive object on a thread of its own that runs it once started, as a
+// concrete client sets it up.
+void prepareDataStreams(DeviceConnection &connection, const std::string &target)
+{
+    connection.dataStreamThread = new QThread;
+    connection.dataStreams = new DataStreams(QString::fromStdString(target));
+    connection.dataStreams->moveToThread(connection.dataStreamThread);
+    QObject::connect(connection.dataStreamThread, &QThread::started, connection.dataStreams,
+                     &DataStreams::run);
+}
+
 } // namespace
 
 class TestCommunications : public QObject
@@ -224,11 +235,7 @@ private slots:
         FakeDevice device;
         FakeDeviceServer server(&device);
         DeviceConnection connection;
-        connection.dataStreamThread = new QThread;
-        connection.dataStreams = new DataStreams(QString::fromStdString(server.target()));
-        connection.dataStreams->moveToThread(connection.dataStreamThread);
-        QObject::connect(connection.dataStreamThread, &QThread::started, connection.dataStreams,
-                         &DataStreams::run);
+        prepareDataStreams(connection, server.target());
         connection.dataStreamThread->start();
         QTRY_COMPARE(device.openStreams(), 3);
         connection.stopDataStreams();
@@ -243,11 +250,7 @@ private slots:
         FakeDevice device;
         FakeDeviceServer server(&device);
         DeviceConnection connection;
-        connection.dataStreamThread = new QThread;
-        connection.dataStreams = new DataStreams(QString::fromStdString(server.target()));
-        connection.dataStreams->moveToThread(connection.dataStreamThread);
-        QObject::connect(connection.dataStreamThread, &QThread::started, connection.dataStreams,
-                         &DataStreams::run);
+        prepareDataStreams(connection, server.target());
         // A receiver on the receive thread that holds it (the first live
         // event, the call starting, reaches it).
         QSemaphore held;

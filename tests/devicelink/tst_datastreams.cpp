@@ -228,15 +228,26 @@ private slots:
         QVERIFY(!run.streams->running);
     }
 
-    // Larger than the 20 MiB receive limit: the read fails, the cycle ends
-    // with streamFailed, nothing is emitted for it.
-    void oversizedMessageFailsTheCycle()
+    // A notification larger than the 20 MiB receive limit, or bytes that do
+    // not parse as one: the read fails, the cycle ends with streamFailed, and
+    // nothing is emitted for it.
+    void undecodableMessageFailsTheCycle_data()
     {
-        FakeDevice device;
-        api::Notification huge;
-        huge.set_message(std::string(21 * 1024 * 1024, 'x'));
-        device.notifications.push_back(huge);
-        FakeDeviceServer server(&device);
+        QTest::addColumn<bool>("malformed");
+        QTest::newRow("oversized") << false;
+        QTest::newRow("malformed") << true;
+    }
+    void undecodableMessageFailsTheCycle()
+    {
+        QFETCH(bool, malformed);
+        FakeDevice oversized;
+        MalformedNotifications malformedDevice;
+        if (!malformed) {
+            api::Notification huge;
+            huge.set_message(std::string(21 * 1024 * 1024, 'x'));
+            oversized.notifications.push_back(huge);
+        }
+        FakeDeviceServer server(malformed ? static_cast<grpc::Service *>(&malformedDevice) : &oversized);
         StreamRun run(server.target());
         QVERIFY(run.finish(5000));
         QVERIFY(run.streams->streamFailed);
@@ -254,19 +265,6 @@ private slots:
         QVERIFY(run.finish(5000));
         QVERIFY(run.streams->streamFailed);
         QVERIFY(!run.streams->running);
-    }
-
-    // Bytes that do not parse as the stream's message end the cycle as a
-    // failure; nothing is emitted for them.
-    void malformedMessageFailsTheCycle()
-    {
-        MalformedNotifications device;
-        FakeDeviceServer server(&device);
-        StreamRun run(server.target());
-        QVERIFY(run.finish(5000));
-        QVERIFY(run.streams->streamFailed);
-        QCoreApplication::processEvents();
-        QCOMPARE(run.received.notifications.size(), 1); // only the start event
     }
 
     // The CAN monitor takes the stream's frames as they come: the test wires
