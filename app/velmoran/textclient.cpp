@@ -127,6 +127,9 @@ void TextClient::connectToServer()
     // The request carries the credentials: they go to the host the user named
     // and nowhere a redirect points.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Without a limit, a server that never answers keeps the login pending,
+    // and every later Connect is ignored.
+    request.setTransferTimeout(validationTimeoutMs);
     ServiceAuth::warnIfUnencrypted("TextClient", m_textUseSSL, m_textHost, m_textUsername, m_textPassword);
     qCDebug(lcTelemetry) << "[TextClient] Validating credentials at:" << url.toString(QUrl::RemoveUserInfo);
     pendingValidation = networkAccess->get(request);
@@ -134,12 +137,14 @@ void TextClient::connectToServer()
 
 void TextClient::onValidateFinished(QNetworkReply *reply)
 {
-    if (reply == pendingValidation)
-        pendingValidation.clear();
+    reply->deleteLater();
+    // A login that Disconnect aborted ends without a word.
+    if (reply != pendingValidation)
+        return;
+    pendingValidation.clear();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qCDebug(lcTelemetry) << "[TextClient] Validate response status:" << status;
     if (status == 200) {
-        reply->deleteLater();
         openChatSocket();
         return;
     }
@@ -152,7 +157,6 @@ void TextClient::onValidateFinished(QNetworkReply *reply)
     }
     qCWarning(lcTelemetry).noquote() << "[TextClient] Validation failed:" << errorText;
     emit loginError(errorText);
-    reply->deleteLater();
 }
 
 void TextClient::openChatSocket()
@@ -181,6 +185,12 @@ void TextClient::openChatSocket()
 
 void TextClient::disconnectFromServer()
 {
+    // A login still waiting for its answer ends here, so the next Connect
+    // starts at once.
+    if (QNetworkReply *reply = pendingValidation.data()) {
+        pendingValidation.clear();
+        reply->abort();
+    }
     m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
 }
 

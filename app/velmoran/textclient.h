@@ -30,8 +30,11 @@ class TextClient : public QObject
     Q_PROPERTY(ChatMessageModel *messageHistory READ messageHistory NOTIFY messageHistoryChanged)
 
 public:
-    // A chat message is a few hundred bytes; anything near this is not one.
-    static constexpr qint64 maxIncomingMessageSize = 1024 * 1024;
+    // A chat message is a few hundred bytes; anything near this is not one,
+    // and a longer text would block the GUI thread while the views lay it out.
+    static constexpr qint64 maxIncomingMessageSize = 64 * 1024;
+    // A login server that takes longer than this to answer is taken as gone.
+    static constexpr int validationTimeoutMs = 10000;
 
     explicit TextClient(QObject *parent = nullptr);
     ~TextClient() override;

@@ -297,16 +297,72 @@ private slots:
         QVERIFY(!s.client.connected());
     }
 
-    // A frame far beyond any chat message closes the link; nothing is added.
-    void hugeFrameClosesLink()
+    // A frame up to 64 KiB is a chat message; a larger one closes the link
+    // and adds nothing.
+    void frameSizeLimit_data()
     {
+        QTest::addColumn<int>("frameBytes");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("60 KiB") << 60 * 1024 << true;
+        QTest::newRow("64 KiB") << 64 * 1024 << true;
+        QTest::newRow("64 KiB and a byte") << 64 * 1024 + 1 << false;
+        QTest::newRow("200 kB") << 200000 << false;
+        QTest::newRow("2 MiB") << 2 * 1024 * 1024 << false;
+    }
+    void frameSizeLimit()
+    {
+        QFETCH(int, frameBytes);
+        QFETCH(bool, kept);
         Session s;
         QVERIFY(s.connect());
-        s.peer.server.sendText(ChatPeer::chatFrame(
-            {{"name", "Pit"}, {"msg", QString(int(TextClient::maxIncomingMessageSize) + 10, QChar(u'x'))}}));
+        const int overhead = int(ChatPeer::chatFrame({{"name", "Pit"}, {"msg", ""}}).size());
+        const QString frame =
+            ChatPeer::chatFrame({{"name", "Pit"}, {"msg", QString(frameBytes - overhead, QChar(u'x'))}});
+        QCOMPARE(frame.toUtf8().size(), frameBytes);
+        s.peer.server.sendText(frame);
+        if (kept) {
+            QTRY_COMPARE(s.rows(), 1);
+            QVERIFY(s.client.connected());
+        } else {
+            QTRY_VERIFY(!s.client.connected());
+            QCOMPARE(s.rows(), 0);
+            QCOMPARE(s.received.size(), 0);
+        }
+    }
+
+    // A login server that accepts the connection and never answers: the
+    // login gives up after 10 s with one error, and Disconnect ends a
+    // pending login quietly, after which Connect works at once.
+    void silentLoginServer()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        QList<QTcpSocket *> accepted;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = silent.nextPendingConnection())
+                accepted << socket;
+        });
+        Session s;
+        const QString peerHost = s.client.textHost();
+        s.client.set_textHost(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+
+        s.client.connectToServer();
+        QTRY_COMPARE(accepted.size(), 1);
+        s.client.disconnectFromServer();
+        QTest::qWait(100);
+        QCOMPARE(s.errors.size(), 0);
+        s.client.set_textHost(peerHost);
+        QVERIFY(s.connect());
+        s.client.disconnectFromServer();
         QTRY_VERIFY(!s.client.connected());
-        QCOMPARE(s.rows(), 0);
-        QCOMPARE(s.received.size(), 0);
+
+        s.client.set_textHost(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+        s.client.connectToServer();
+        QTRY_COMPARE(accepted.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(s.errors.size(), 1, TextClient::validationTimeoutMs + 5000);
+        QCOMPARE(s.errors.at(0).at(0).toString(), connectionFailed);
+        QTest::qWait(100);
+        QCOMPARE(s.errors.size(), 1);
     }
 
     // With TLS chosen, the login goes out as TLS: a plain peer never sees a

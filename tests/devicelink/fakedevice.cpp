@@ -18,10 +18,16 @@ grpc::Status FakeDevice::stream(grpc::ServerContext *context, const std::vector<
                                 grpc::ServerWriter<Message> *writer)
 {
     ++m_openStreams;
-    for (const auto &message : messages) {
-        if (!writer->Write(message))
-            break;
-    }
+    bool open = true;
+    do {
+        for (const auto &message : messages) {
+            open = writer->Write(message);
+            if (!open)
+                break;
+            if (busy)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } while (busy && open && !messages.empty() && !context->IsCancelled());
     if (!endStreams) {
         while (!context->IsCancelled())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

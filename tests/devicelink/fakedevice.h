@@ -15,6 +15,8 @@ namespace corvak::test {
 // A device on 127.0.0.1 built from the service skeleton. Its three streams
 // write their scripted messages, then either stay open until the call is
 // cancelled or, with endStreams, return at once, which ends the stream.
+// A busy device writes its scripted messages over and over, one each
+// millisecond, until the call is cancelled: its streams never fall silent.
 class FakeDevice : public api::BackendServiceCommon::Service
 {
 public:
@@ -22,6 +24,7 @@ public:
     std::vector<api::CANRxMsgGroup> canGroups;
     std::vector<api::Notification> notifications;
     bool endStreams = false;
+    bool busy = false;
     std::string preferences;
 
     std::string uploadedPreferences() const;

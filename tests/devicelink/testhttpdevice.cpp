@@ -76,9 +76,12 @@ void TestHttpDevice::serve(QTcpSocket *socket)
 
 void TestHttpDevice::answer(QTcpSocket *socket, const Answer &answer)
 {
+    const QByteArray length = answer.omitLength
+                                  ? QByteArray()
+                                  : "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) +
-                            " X\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                            QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+                            " X\r\nContent-Type: application/octet-stream\r\n" + length + answer.headers +
+                            "Connection: close\r\n\r\n";
     socket->write(head);
     if (answer.closeMidBody) {
         socket->write(answer.body.left(answer.body.size() / 2));

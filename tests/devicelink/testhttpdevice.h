@@ -37,6 +37,8 @@ public:
         QByteArray body;
         bool closeMidBody = false; // sends half the body, then closes
         int dripChunkBytes = 0;    // > 0: the body goes out in chunks, one per 20 ms
+        bool omitLength = false;   // no Content-Length: the body ends when the peer closes
+        QByteArray headers = {};   // further header lines, each ending in CR LF
     };
     using Handler = std::function<Answer(const Request &)>;
 

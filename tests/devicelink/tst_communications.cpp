@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "testenvironment.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +38,17 @@ public:
     std::unique_ptr<DeviceConnection> m_connection;
 };
 
+// The receive object on a thread of its own that runs it once started, as a
+// concrete client sets it up.
+void prepareDataStreams(DeviceConnection &connection, const std::string &target)
+{
+    connection.dataStreamThread = new QThread;
+    connection.dataStreams = new DataStreams(QString::fromStdString(target));
+    connection.dataStreams->moveToThread(connection.dataStreamThread);
+    QObject::connect(connection.dataStreamThread, &QThread::started, connection.dataStreams,
+                     &DataStreams::run);
+}
+
 } // namespace
 
 class TestCommunications : public QObject
@@ -44,24 +56,85 @@ class TestCommunications : public QObject
     Q_OBJECT
 
 private slots:
+    // The whole service, in its order: name, kind, request and response.
     void serviceHasTheMethodsInOrder()
     {
+        enum Kind
+        {
+            Unary,
+            ServerStream,
+            ClientStream
+        };
+        struct Method
+        {
+            const char *name;
+            Kind kind;
+            const char *request; // "Empty" is google.protobuf.Empty, the rest are api messages
+            const char *response;
+        };
+        const std::vector<Method> table = {
+            {"ProgramFactorySettings", Unary, "FactorySettings", "Empty"},
+            {"GetFactorySettings", Unary, "Empty", "FactorySettings"},
+            {"GetVersion", Unary, "Empty", "VersionValue"},
+            {"ListFiles", Unary, "Empty", "FileInfos"},
+            {"UploadFiles", Unary, "FileDatas", "Empty"},
+            {"DownloadFiles", Unary, "FileNames", "FileDatas"},
+            {"DownloadScreenshot", Unary, "Empty", "FileData"},
+            {"DownloadChannelDatabase", Unary, "Empty", "FileData"},
+            {"UploadChannelDatabase", Unary, "FileData", "Empty"},
+            {"DownloadPreferences", Unary, "Empty", "FileData"},
+            {"UploadPreferences", Unary, "FileData", "Empty"},
+            {"RemoveFiles", Unary, "FileNames", "Empty"},
+            {"PutActiveScreen", Unary, "ActiveScreen", "Empty"},
+            {"PutStaticScreen", Unary, "StaticScreen", "Empty"},
+            {"LiveValueStream", ServerStream, "Empty", "SignalValues"},
+            {"InjectChannelValues", ClientStream, "SignalValues", "Empty"},
+            {"NotificationStream", ServerStream, "Empty", "Notification"},
+            {"PutNotification", Unary, "Notification", "Empty"},
+            {"GetNotifications", Unary, "Empty", "Notifications"},
+            {"ClearNotifications", Unary, "Empty", "Empty"},
+            {"BroadcastEvent", Unary, "EventWithValue", "Empty"},
+            {"CanMsgRxStream", ServerStream, "Empty", "CANRxMsgGroup"},
+            {"CanMsgTx", Unary, "CANBusMsg", "Empty"},
+            {"CanMsgRxInject", Unary, "CANBusMsg", "Empty"},
+            {"CanMsgRx", Unary, "Index", "CANRxMsg"},
+            {"GetInternalAnalog", Unary, "InternalAnalog", "InternalAnalog"},
+            {"SendReceiveEcho", Unary, "DevEchoMessage", "AsciiMessage"},
+            {"SetTime", Unary, "DateTime", "Empty"},
+            {"GetTime", Unary, "Empty", "DateTime"},
+            {"SetTimeZone", Unary, "TimeZone", "Empty"},
+            {"GetTimeZone", Unary, "Empty", "TimeZone"},
+            {"ListTimeZones", Unary, "Empty", "TimeZones"},
+            {"SendAnalogSettings", Unary, "AnalogSettings", "Empty"},
+            {"RunTest", Unary, "TestCommand", "TestResult"},
+            {"LastRuntimeChannelValues", Unary, "Empty", "SignalValues"},
+            {"ReadFileFromUSBDrive", Unary, "FileData", "FileData"},
+            {"LinRequestData", Unary, "LinSlave", "LinPayload"},
+            {"Rs232SendLine", Unary, "Rs232Payload", "Empty"},
+            {"Rs232ReadLastLine", Unary, "Empty", "Rs232Payload"},
+            {"LEDOverride", Unary, "Leds", "Empty"},
+            {"Reboot", Unary, "Empty", "Empty"},
+        };
         const auto *service = api::EnumReflectionAnchor_descriptor()->file()->pool()->FindServiceByName(
             "api.BackendServiceCommon");
         QVERIFY(service);
-        QCOMPARE(service->method_count(), 41);
-        QCOMPARE(service->method(0)->name(), "ProgramFactorySettings");
-        QCOMPARE(service->method(14)->name(), "LiveValueStream");
-        QCOMPARE(service->method(40)->name(), "Reboot");
-        int serverStreams = 0, clientStreams = 0;
+        QCOMPARE(service->method_count(), int(table.size()));
+        const auto typeName = [](const char *name) {
+            return std::string(name) == "Empty" ? std::string("google.protobuf.Empty")
+                                                : "api." + std::string(name);
+        };
         for (int i = 0; i < service->method_count(); ++i) {
-            serverStreams += service->method(i)->server_streaming();
-            clientStreams += service->method(i)->client_streaming();
-            QVERIFY(!(service->method(i)->server_streaming() && service->method(i)->client_streaming()));
+            const auto *method = service->method(i);
+            const Method &row = table[size_t(i)];
+            const Kind kind = method->server_streaming()
+                                  ? (method->client_streaming() ? Kind(-1) : ServerStream)
+                              : method->client_streaming() ? ClientStream
+                                                           : Unary;
+            QVERIFY2(method->name() == row.name, row.name);
+            QVERIFY2(kind == row.kind, row.name);
+            QVERIFY2(method->input_type()->full_name() == typeName(row.request), row.name);
+            QVERIFY2(method->output_type()->full_name() == typeName(row.response), row.name);
         }
-        QCOMPARE(serverStreams, 3);
-        QCOMPARE(clientStreams, 1);
-        QVERIFY(service->method(15)->client_streaming());
         // The messages are the api schema's own, not copies.
         QCOMPARE(service->method(14)->output_type(), api::SignalValues::descriptor());
     }
@@ -162,13 +235,44 @@ private slots:
         FakeDevice device;
         FakeDeviceServer server(&device);
         DeviceConnection connection;
-        connection.dataStreamThread = new QThread;
-        connection.dataStreams = new DataStreams(QString::fromStdString(server.target()));
-        connection.dataStreams->moveToThread(connection.dataStreamThread);
-        QObject::connect(connection.dataStreamThread, &QThread::started, connection.dataStreams,
-                         &DataStreams::run);
+        prepareDataStreams(connection, server.target());
         connection.dataStreamThread->start();
         QTRY_COMPARE(device.openStreams(), 3);
+        connection.stopDataStreams();
+        QVERIFY(!connection.dataStreams);
+        QVERIFY(!connection.dataStreamThread);
+    }
+
+    // A receive cycle that does not end within the wait keeps its object and
+    // thread; a later stop, once the cycle has ended, discards both.
+    void stopDataStreamsThatTimesOutKeepsBoth()
+    {
+        FakeDevice device;
+        FakeDeviceServer server(&device);
+        DeviceConnection connection;
+        prepareDataStreams(connection, server.target());
+        // A receiver on the receive thread that holds it (the first live
+        // event, the call starting, reaches it).
+        QSemaphore held;
+        QSemaphore release;
+        QObject::connect(
+            connection.dataStreams, &DataStreams::liveValuesReceived, connection.dataStreams,
+            [&] {
+                held.release();
+                release.acquire();
+            },
+            Qt::DirectConnection);
+        connection.dataStreamThread->start();
+        QVERIFY(held.tryAcquire(1, 5000));
+        {
+            LogCapture log;
+            connection.stopDataStreams();
+            QCOMPARE(log.lines(), QStringList{"Data stream thread did not exit in time"});
+        }
+        QVERIFY(connection.dataStreams);
+        QVERIFY(connection.dataStreamThread);
+        release.release(100);
+        QVERIFY(connection.dataStreamThread->wait(5000));
         connection.stopDataStreams();
         QVERIFY(!connection.dataStreams);
         QVERIFY(!connection.dataStreamThread);

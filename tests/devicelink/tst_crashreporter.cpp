@@ -61,6 +61,11 @@ private slots:
         QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     }
     void init() { takeUserLines(); }
+    void cleanup()
+    {
+        AsyncCrashSender::setTransferLimits(AsyncCrashSender::defaultTransferTimeout,
+                                            AsyncCrashSender::defaultMaxArchiveBytes);
+    }
     void cleanupTestCase()
     {
         qInstallMessageHandler(nullptr);
@@ -129,6 +134,84 @@ private slots:
         QVERIFY(upload.body.contains(report));
     }
 
+    // A line break in a header value would add headers of its own: the
+    // upload is refused before any request is built.
+    void headerValuesCannotInject_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("username"); // the environment's USERNAME
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("CR LF in the user") << "bob\r\nX-Injected: yes" << QByteArray() << dummyToken;
+        QTest::newRow("LF in the user") << "bob\nX-Injected: yes" << QByteArray() << dummyToken;
+        QTest::newRow("NUL in the user")
+            << QStringLiteral("bob") + QChar(0) + "x" << QByteArray() << dummyToken;
+        QTest::newRow("CR LF in USERNAME") << "" << QByteArray("bob\r\nX-Injected: yes") << dummyToken;
+        QTest::newRow("CR LF in the token") << "bob" << QByteArray() << QByteArray("abc\r\nX-Injected: yes");
+    }
+    void headerValuesCannotInject()
+    {
+        QFETCH(QString, user);
+        QFETCH(QByteArray, username);
+        QFETCH(QByteArray, token);
+        if (username.isEmpty())
+            qunsetenv("USERNAME");
+        else
+            qputenv("USERNAME", username);
+        TestHttpDevice server;
+        server.setHandler([](const TestHttpDevice::Request &) { return TestHttpDevice::Answer{200, "zip"}; });
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", token);
+        CrashReporter::sendCrashReport(server.baseUrl().toString() + "/crash.zip", user);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            joinedUserLines(),
+            "\"Downloading Crash Report from Device\"|\"Uploading Crash Report to Server\"|\"Upload Failed\"",
+            10000);
+        takeUserLines();
+        qunsetenv("USERNAME");
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].path, "/crash.zip");
+    }
+
+    // A device that drips bytes, or sends more than an archive can be, is cut
+    // off; so is an upload that never completes.
+    void transfersAreBounded_data()
+    {
+        QTest::addColumn<QString>("slowPath");
+        QTest::addColumn<int>("dripBytes");
+        QTest::addColumn<int>("bodyBytes");
+        QTest::addColumn<bool>("omitLength");
+        QTest::addColumn<QString>("lines");
+        const QString downloadFailed = "\"Downloading Crash Report from Device\"|\"Download Failed\"";
+        QTest::newRow("dripping device") << "/crash.zip" << 8 << 4000 << false << downloadFailed;
+        QTest::newRow("announced archive over the cap")
+            << "/crash.zip" << 0 << 5000 << false << downloadFailed;
+        QTest::newRow("unannounced archive over the cap")
+            << "/crash.zip" << 0 << 5000 << true << downloadFailed;
+        QTest::newRow("upload answer dripping") << "/upload" << 8 << 4000 << false
+                                                << "\"Downloading Crash Report from Device\"|\"Uploading "
+                                                   "Crash Report to Server\"|\"Upload Failed\"";
+    }
+    void transfersAreBounded()
+    {
+        QFETCH(QString, slowPath);
+        QFETCH(int, dripBytes);
+        QFETCH(int, bodyBytes);
+        QFETCH(bool, omitLength);
+        QFETCH(QString, lines);
+        AsyncCrashSender::setTransferLimits(std::chrono::milliseconds(700), 1000);
+        TestHttpDevice server;
+        server.setHandler([&](const TestHttpDevice::Request &r) {
+            if (r.path == slowPath)
+                return TestHttpDevice::Answer{200, QByteArray(bodyBytes, 'z'), false, dripBytes, omitLength};
+            return TestHttpDevice::Answer{200, "small"};
+        });
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", dummyToken);
+        CrashReporter::sendCrashReport(server.baseUrl().toString() + "/crash.zip", "e");
+        QTRY_COMPARE_WITH_TIMEOUT(joinedUserLines(), lines, 10000);
+        takeUserLines();
+        QVERIFY(QFileInfo(archivePath()).size() <= 1000);
+    }
+
     void unsupportedSchemesAreRefused()
     {
         QFile secret(QDir::temp().filePath("velmoran-secret.txt"));
@@ -142,6 +225,29 @@ private slots:
                                   "\"Downloading Crash Report from Device\"|\"Download Failed\"", 10000);
         takeUserLines();
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // A redirect is not followed: its own answer is what the device sent.
+    void redirectIsNotFollowed()
+    {
+        TestHttpDevice server;
+        server.setHandler([](const TestHttpDevice::Request &r) {
+            if (r.path == "/crash.zip")
+                return TestHttpDevice::Answer{302, "moved", false, 0, false, "Location: /elsewhere.zip\r\n"};
+            return TestHttpDevice::Answer{200, "ok"};
+        });
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", dummyToken);
+        CrashReporter::sendCrashReport(server.baseUrl().toString() + "/crash.zip", "e");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            joinedUserLines(),
+            "\"Downloading Crash Report from Device\"|\"Uploading Crash Report to Server\"|\"Complete\"",
+            10000);
+        takeUserLines();
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].path, "/crash.zip");
+        QCOMPARE(requests[1].path, "/upload");
+        QVERIFY(requests[1].body.contains("moved"));
     }
 
     void runsOneAfterAnother()

@@ -1,3 +1,4 @@
+#include "canmessagelistmodel.h"
 #include "datastreams.h"
 #include "fakedevice.h"
 #include "testenvironment.h"
@@ -74,6 +75,35 @@ api::SignalValues liveMessage(quint64 timestamp,
     }
     return msg;
 }
+
+// A device whose notification stream sends bytes that are no Notification:
+// a length-delimited field cut short.
+class MalformedNotifications
+    : public api::BackendServiceCommon::WithRawCallbackMethod_NotificationStream<FakeDevice>
+{
+public:
+    grpc::ServerWriteReactor<grpc::ByteBuffer> *NotificationStream(grpc::CallbackServerContext *,
+                                                                   const grpc::ByteBuffer *) override
+    {
+        class Writer : public grpc::ServerWriteReactor<grpc::ByteBuffer>
+        {
+        public:
+            Writer()
+            {
+                grpc::Slice bytes(std::string("\x12\x7f", 2));
+                message = grpc::ByteBuffer(&bytes, 1);
+                StartWrite(&message);
+            }
+            void OnWriteDone(bool) override {} // stays open until cancelled
+            void OnCancel() override { Finish(grpc::Status::OK); }
+            void OnDone() override { delete this; }
+
+        private:
+            grpc::ByteBuffer message;
+        };
+        return new Writer;
+    }
+};
 
 } // namespace
 
@@ -160,6 +190,33 @@ private slots:
         QTRY_COMPARE(device.openStreams(), 0); // the calls were cancelled
     }
 
+    // A stop that comes right after the thread started, before the cycle
+    // has built its channel, still ends that cycle, as a stop: a busy device
+    // never lets the event wait time out on its own.
+    void stopRightAfterTheStartEndsTheCycle()
+    {
+        FakeDevice device;
+        device.busy = true;
+        device.liveMessages.push_back(liveMessage(1, {{0x01000064, 1.0, ""}}));
+        FakeDeviceServer server(&device);
+        for (int round = 0; round < 25; ++round) {
+            QThread thread;
+            DataStreams streams(QString::fromStdString(server.target()));
+            streams.moveToThread(&thread);
+            QObject::connect(&thread, &QThread::started, &streams, &DataStreams::run);
+            thread.start();
+            QThread::usleep(ulong(round % 5) * 5000); // 0 to 20 ms after the start
+            streams.shutdown();
+            thread.quit();
+            if (!thread.wait(1000)) {
+                streams.shutdown();
+                thread.wait();
+                QFAIL(qPrintable(QStringLiteral("round %1: the stop was lost").arg(round)));
+            }
+            QVERIFY(!streams.streamFailed);
+        }
+    }
+
     void streamEndedByTheDeviceFailsTheCycle()
     {
         FakeDevice device;
@@ -171,20 +228,73 @@ private slots:
         QVERIFY(!run.streams->running);
     }
 
-    // Larger than the 20 MiB receive limit: the read fails, the cycle ends
-    // with streamFailed, nothing is emitted for it.
-    void oversizedMessageFailsTheCycle()
+    // A notification larger than the 20 MiB receive limit, or bytes that do
+    // not parse as one: the read fails, the cycle ends with streamFailed, and
+    // nothing is emitted for it.
+    void undecodableMessageFailsTheCycle_data()
     {
-        FakeDevice device;
-        api::Notification huge;
-        huge.set_message(std::string(21 * 1024 * 1024, 'x'));
-        device.notifications.push_back(huge);
-        FakeDeviceServer server(&device);
+        QTest::addColumn<bool>("malformed");
+        QTest::newRow("oversized") << false;
+        QTest::newRow("malformed") << true;
+    }
+    void undecodableMessageFailsTheCycle()
+    {
+        QFETCH(bool, malformed);
+        FakeDevice oversized;
+        MalformedNotifications malformedDevice;
+        if (!malformed) {
+            api::Notification huge;
+            huge.set_message(std::string(21 * 1024 * 1024, 'x'));
+            oversized.notifications.push_back(huge);
+        }
+        FakeDeviceServer server(malformed ? static_cast<grpc::Service *>(&malformedDevice) : &oversized);
         StreamRun run(server.target());
         QVERIFY(run.finish(5000));
         QVERIFY(run.streams->streamFailed);
         QCoreApplication::processEvents();
         QCOMPARE(run.received.notifications.size(), 1); // only the start event
+    }
+
+    void serverGoneMidStreamFailsTheCycle()
+    {
+        FakeDevice device;
+        FakeDeviceServer server(&device);
+        StreamRun run(server.target());
+        QTRY_COMPARE(device.openStreams(), 3);
+        server.stop();
+        QVERIFY(run.finish(5000));
+        QVERIFY(run.streams->streamFailed);
+        QVERIFY(!run.streams->running);
+    }
+
+    // The CAN monitor takes the stream's frames as they come: the test wires
+    // the two, as the program does not.
+    void canFramesReachTheCanMonitor()
+    {
+        FakeDevice device;
+        for (const auto &[id, bytes] :
+             {std::pair{0x100, std::string("\x01\x02", 2)}, {0x100, std::string("\x01\x07", 2)}}) {
+            api::CANRxMsgGroup one;
+            auto *frame = one.add_msgs()->mutable_msg();
+            frame->set_device("CAN2");
+            frame->set_id(id);
+            frame->set_data(bytes);
+            device.canGroups.push_back(one);
+        }
+        FakeDeviceServer server(&device);
+        CanMessageListModel monitor;
+        StreamRun run(server.target());
+        QObject::connect(run.streams, &DataStreams::canMessageReceived, &monitor,
+                         &CanMessageListModel::addMessage);
+        QTRY_COMPARE(run.received.can.size(), 2);
+        QTRY_COMPARE(monitor.count(), 1);
+        QCOMPARE(monitor.devices(), QStringList{"CAN2"});
+        const auto cell = [&](int column, int role) { return monitor.data(monitor.index(0, column), role); };
+        QCOMPARE(cell(1, CanMessageListModel::ValueRole).toInt(), 0x100);
+        QCOMPARE(cell(2, CanMessageListModel::ValueRole).toUInt(), 1u);
+        QCOMPARE(cell(3, CanMessageListModel::ValueRole).toUInt(), 7u);
+        QVERIFY(!cell(2, CanMessageListModel::ChangedRole).toBool());
+        QVERIFY(cell(3, CanMessageListModel::ChangedRole).toBool());
     }
 
     void deadDeviceTimesOutAsFailure()

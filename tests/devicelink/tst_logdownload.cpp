@@ -47,6 +47,13 @@ QVariant roleOf(LogDownloadListModel &model, int row, int role)
     return model.data(model.index(row), role);
 }
 
+// POSIX rules need no time-zone database.
+void setLocalZone(const char *zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
 } // namespace
 
 class TestLogDownload : public QObject
@@ -54,11 +61,8 @@ class TestLogDownload : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("TZ", "UTC");
-        tzset();
-    }
+    void initTestCase() { setLocalZone("UTC"); }
+    void cleanup() { setLocalZone("UTC"); }
 
     void hashVectors_data()
     {
@@ -151,6 +155,42 @@ private slots:
         QCOMPARE(roleOf(model, 0, LogDownloadListModel::LogDateRole).toString(), date);
     }
 
+    // The start in the name is UTC: one that falls on a wall-clock time the
+    // local clock skips in spring is shown all the same.
+    void startShownInTheLocalZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        const QByteArray berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+        const QByteArray newYork = "EST5EDT,M3.2.0,M11.1.0";
+        QTest::newRow("Berlin, in the spring gap") << berlin << "a-10s-20240331-023000.vxl"
+                                                   << "4:30AM"
+                                                   << "Sun 31st March 2024";
+        QTest::newRow("Berlin, late in the UTC day") << berlin << "a-10s-20240101-233000.vxl"
+                                                     << "12:30AM"
+                                                     << "Tue 2nd January 2024";
+        QTest::newRow("New York, in the spring gap") << newYork << "a-10s-20240310-023000.vxl"
+                                                     << "9:30PM"
+                                                     << "Sat 9th March 2024";
+        QTest::newRow("New York, summer time") << newYork << "a-10s-20240701-120000.vxl"
+                                               << "8:00AM"
+                                               << "Mon 1st July 2024";
+    }
+    void startShownInTheLocalZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, name);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        setLocalZone(zone.constData());
+        LogDownloadListModel model;
+        model.setLogs({entry(name)});
+        QCOMPARE(roleOf(model, 0, LogDownloadListModel::LogTimeRole).toString(), time);
+        QCOMPARE(roleOf(model, 0, LogDownloadListModel::LogDateRole).toString(), date);
+    }
+
     void daySuffixes()
     {
         const QList<std::pair<int, QString>> table = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
@@ -187,7 +227,10 @@ private slots:
         TestHttpDevice device;
         QByteArray body = listJson({{"one.vxl", "11", "x"}, {"two.vxl", "222", "y"}}, 9007199254740993LL,
                                    9007199254740995LL);
-        device.setHandler([&](const TestHttpDevice::Request &) { return TestHttpDevice::Answer{200, body}; });
+        int status = 200;
+        device.setHandler([&](const TestHttpDevice::Request &) {
+            return TestHttpDevice::Answer{status, body};
+        });
         LogDownloadPresenter presenter(device.baseUrl());
         QSignalSpy refreshing(&presenter, &LogDownloadPresenter::refreshingChanged);
         presenter.refreshAvailableLogs();
@@ -197,6 +240,13 @@ private slots:
         QCOMPARE(presenter.bytesUsed(), 9007199254740993LL); // above 2^53, exact
         QCOMPARE(presenter.bytesTotal(), 9007199254740995LL);
         QCOMPARE(device.requests().last().path, "/logs.json");
+
+        status = 500; // a failed request: rows and counts stay, nothing logged
+        presenter.refreshAvailableLogs();
+        QTRY_VERIFY(!presenter.refreshing());
+        QCOMPARE(presenter.availableLogsModel()->rowCount(), 2);
+        QCOMPARE(presenter.bytesUsed(), 9007199254740993LL);
+        status = 200;
 
         body = "{ not json";
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logdownload: failed to parse logs.json \""));
@@ -209,7 +259,7 @@ private slots:
         QTRY_VERIFY(!presenter.refreshing());
         QCOMPARE(presenter.availableLogsModel()->rowCount(), 0);
         QCOMPARE(presenter.bytesUsed(), 9007199254740993LL);
-        QCOMPARE(refreshing.size(), 6);
+        QCOMPARE(refreshing.size(), 8);
     }
 
     void downloadChecksTheDigest_data()
@@ -328,6 +378,90 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
     }
 
+    // A destination that cannot be prepared ends the download at once; the
+    // device is never asked and the row is idle again.
+    void unpreparedDestinationSendsNothing_data()
+    {
+        QTest::addColumn<QString>("folder"); // inside the temporary folder
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("destinationUrl");
+        QTest::newRow("folder under a file") << "file/logs"
+                                             << "Cannot create destination directory" << false;
+        QTest::newRow("a folder with the log's name") << "logs"
+                                                      << "Unable to open destination file" << true;
+    }
+    void unpreparedDestinationSendsNothing()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, error);
+        QFETCH(bool, destinationUrl);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QDir().mkpath(dir.filePath("logs/a.vxl")));
+        TestHttpDevice device;
+        device.setHandler([](const TestHttpDevice::Request &) {
+            return TestHttpDevice::Answer{200, listJson({{"a.vxl", "abc", ""}})};
+        });
+        LogDownloadPresenter presenter(device.baseUrl());
+        presenter.refreshAvailableLogs();
+        QTRY_COMPARE(presenter.availableLogsModel()->rowCount(), 1);
+        presenter.set_localDownloadPath(QUrl::fromLocalFile(dir.filePath(folder)));
+
+        QSignalSpy finished(&presenter, &LogDownloadPresenter::downloadFinished);
+        QCOMPARE(presenter.startDownload("a.vxl"), QString());
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!finished[0][0].toString().isEmpty());
+        QCOMPARE(finished[0][1].toUrl(),
+                 destinationUrl ? QUrl::fromLocalFile(dir.filePath(folder + "/a.vxl")) : QUrl());
+        QVERIFY(!finished[0][2].toBool());
+        QCOMPARE(finished[0][3].toString(), error);
+        QCOMPARE(roleOf(*presenter.availableLogsModel(), 0, LogDownloadListModel::DownloadIdRole).toString(),
+                 QString());
+        QTest::qWait(50);
+        QCOMPARE(device.requests().size(), 1); // the list only
+    }
+
+    // With 1000 digests cached, the next file hashed first drops 50 of them:
+    // those files are read again, the others still answer from the cache.
+    void hashCacheDropsFiftyWhenFull()
+    {
+        QTemporaryDir dir;
+        LogDownloadPresenter presenter(QUrl("http://127.0.0.1:1"));
+        QStringList paths;
+        QList<QDateTime> modified;
+        for (int i = 0; i < 1000; ++i) {
+            paths << dir.filePath(QString::number(i));
+            QFile f(paths.last());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+            f.close();
+            modified << QFileInfo(paths.last()).lastModified();
+            QCOMPARE(presenter.hashLocalFile(paths.last()), xxh64("old"));
+        }
+        // Same size and time: only a read would see the new content.
+        for (int i = 0; i < 1000; ++i) {
+            QFile f(paths[i]);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("new");
+            f.flush();
+            f.setFileTime(modified[i], QFileDevice::FileModificationTime);
+        }
+        QFile next(dir.filePath("next"));
+        QVERIFY(next.open(QIODevice::WriteOnly));
+        next.write("next");
+        next.close();
+        QCOMPARE(presenter.hashLocalFile(next.fileName()), xxh64("next"));
+
+        int reread = 0;
+        for (const QString &path : std::as_const(paths))
+            reread += presenter.hashLocalFile(path) == xxh64("new") ? 1 : 0;
+        // At least the 50 dropped; re-adding them drops more, but never all.
+        QVERIFY2(reread >= 50 && reread < 1000, qPrintable(QString::number(reread)));
+        QCOMPARE(presenter.hashLocalFile(next.fileName()).size(), 16);
+    }
+
     void noFolderNoRequest()
     {
         TestHttpDevice device;
@@ -357,17 +491,20 @@ private slots:
                                                          {"changed.vxl", "abc", xxh64("abc")},
                                                          {"case.vxl", "abc", xxh64("abc")},
                                                          {".hidden.vxl", "abc", xxh64("abc")},
-                                                         {"nodigest.vxl", "abc", ""}})};
+                                                         {"nodigest.vxl", "abc", ""},
+                                                         {"same.vxl", "abc", xxh64("abc")}})};
         });
         LogDownloadPresenter presenter(device.baseUrl());
         presenter.set_localDownloadPath(QUrl::fromLocalFile(dir.path()));
         presenter.refreshAvailableLogs();
-        QTRY_COMPARE(presenter.availableLogsModel()->rowCount(), 5);
+        QTRY_COMPARE(presenter.availableLogsModel()->rowCount(), 6);
         QStringList states;
-        for (int row = 0; row < 5; ++row)
+        for (int row = 0; row < 6; ++row)
             states << roleOf(*presenter.availableLogsModel(), row, LogDownloadListModel::SyncStatusRole)
                           .toString();
-        QCOMPARE(states, (QStringList{"Synced", "NotSynced", "NotDownloaded", "NotDownloaded", "NotSynced"}));
+        // A name the device lists twice is judged in both rows.
+        QCOMPARE(states, (QStringList{"Synced", "NotSynced", "NotDownloaded", "NotDownloaded", "NotSynced",
+                                      "Synced"}));
     }
 
     void commandsRefreshOnlyOnSuccess()
@@ -386,14 +523,21 @@ private slots:
         QCOMPARE(device.requests()[0].query.queryItemValue("file", QUrl::FullyDecoded), "a b+c&d.vxl");
         QCOMPARE(device.requests()[1].path, "/logs.json");
 
+        presenter.deleteAllLogs();
+        QTRY_COMPARE(device.requests().size(), 4);
+        QCOMPARE(device.requests()[2].path, "/logs-clear");
+        QVERIFY(device.requests()[2].query.isEmpty());
+        QCOMPARE(device.requests()[3].path, "/logs.json");
+
         status = 500;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^logdownload: network error sending start command"));
         presenter.finishCurrentLog();
-        QTRY_COMPARE(device.requests().size(), 3);
-        QCOMPARE(device.requests()[2].query.queryItemValue("action"), "finish");
+        presenter.deleteAllLogs(); // fails silently
+        QTRY_COMPARE(device.requests().size(), 6);
+        QCOMPARE(device.requests()[4].query.queryItemValue("action"), "finish");
         QTest::qWait(700);
-        QCOMPARE(device.requests().size(), 3);
+        QCOMPARE(device.requests().size(), 6);
     }
 
     void webInterfaceLinkDropsPathQueryAndFragment()

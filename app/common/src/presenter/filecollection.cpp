@@ -1,6 +1,8 @@
 #include "filecollection.h"
 #include "logcategories.h"
 
+#include "safepath.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -24,12 +26,6 @@ void rescanKind(const QString &folder, const QStringList &filters, QStringList &
         return;
     list = names;
     announce(list);
-}
-
-void removeAll(const QString &folder, const QStringList &names)
-{
-    for (const QString &name : names)
-        QFile::remove(folder + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -75,7 +71,9 @@ QString FileCollection::fullPath(const QString &relativePath) const
     if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath))
         return {};
     const QString path = QDir::cleanPath(m_rootPath + QLatin1Char('/') + relativePath);
-    if (!path.startsWith(m_rootPath + QLatin1Char('/')))
+    // The text alone is not enough: a symbolic link inside the root (a kind
+    // folder, a file) can point anywhere.
+    if (!path.startsWith(m_rootPath + QLatin1Char('/')) || !liesInside(path, m_rootPath))
         return {};
     return path;
 }
@@ -112,10 +110,11 @@ void FileCollection::removeFile(const QString &relativePath)
 
 void FileCollection::clearFiles()
 {
-    removeAll(m_imagesPath, m_images);
-    removeAll(m_mediaPath, m_media);
-    removeAll(m_fontsPath, m_fonts);
-    removeAll(m_laptimingPath, m_laptiming);
+    for (const QString &relativePath : files()) {
+        const QString path = fullPath(relativePath);
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
     rescan();
 }
 

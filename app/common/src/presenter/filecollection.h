@@ -7,7 +7,8 @@
 // One asset folder on disk with a subfolder per kind (images, media, fonts,
 // lap-timing tracks), their file lists, and whole-file access by paths
 // relative to the root. Paths come from QML: one that would leave the root
-// ("..", an absolute path) is refused like a file that cannot be opened.
+// ("..", an absolute path, a symbolic link pointing out) is refused like a
+// file that cannot be opened.
 class FileCollection : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "filecollection.h"
 #include "propertyassign.h"
+#include "safepath.h"
 
 #include <QDebug>
 #include <QDir>
@@ -136,30 +137,41 @@ QByteArray FilesPresenter::readDeviceFile(QString filePathWithinDev)
     return m_device->readFile(filePathWithinDev);
 }
 
-void FilesPresenter::cacheFonts(FileCollection *collection, const QStringList &fonts, const char *failure)
+QStringList FilesPresenter::cacheFonts(FileCollection *collection, const QStringList &fonts,
+                                       const char *failure)
 {
+    // The slots are open to QML: a name with a path in it would copy a file
+    // from outside the fonts folder to outside the cache.
+    QStringList plain;
+    for (const QString &name : fonts) {
+        if (isPlainFileName(name))
+            plain << name;
+        else
+            qCInfo(lcDeviceLink).noquote() << "Font skipped, not a plain file name: " + name;
+    }
     if (!m_fontCache.isValid())
-        return;
+        return plain;
     const QDir cache(m_fontCache.path());
     const QStringList cached = cache.entryList({QStringLiteral("*.ttf")}, QDir::NoFilter, QDir::NoSort);
-    for (const QString &name : fonts) {
+    for (const QString &name : plain) {
         if (cached.contains(name))
             continue;
         if (!QFile::copy(collection->fontsPath() + QLatin1Char('/') + name, cache.filePath(name)))
             qCInfo(lcDeviceLink).noquote() << QString::fromLatin1(failure) + name;
     }
+    return plain;
 }
 
 void FilesPresenter::handleDeviceFontsChanged(QStringList fonts)
 {
-    cacheFonts(m_device, fonts, "Failed to add device font to cache dir: ");
-    assign(m_deviceFonts, fonts, &FilesPresenter::deviceFontsChanged);
+    assign(m_deviceFonts, cacheFonts(m_device, fonts, "Failed to add device font to cache dir: "),
+           &FilesPresenter::deviceFontsChanged);
 }
 
 void FilesPresenter::handleLibraryFontsChanged(QStringList fonts)
 {
-    cacheFonts(m_library, fonts, "Failed to add library font to cache dir: ");
-    assign(m_libraryFonts, fonts, &FilesPresenter::libraryFontsChanged);
+    assign(m_libraryFonts, cacheFonts(m_library, fonts, "Failed to add library font to cache dir: "),
+           &FilesPresenter::libraryFontsChanged);
 }
 
 QStringList FilesPresenter::deviceFiles()
@@ -185,8 +197,7 @@ QHash<QString, QString> FilesPresenter::libraryHashes()
 QSize FilesPresenter::readImageSize(QString fileName)
 {
     // Only names directly inside the device images folder.
-    if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
-        fileName == QLatin1String(".."))
+    if (!isPlainFileName(fileName))
         return QSize();
     return QImageReader(m_device->imagesPath() + QLatin1Char('/') + fileName).size();
 }

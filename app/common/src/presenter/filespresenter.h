@@ -108,7 +108,8 @@ private:
     template <class T> void assign(T &member, const T &value, void (FilesPresenter::*changed)(T));
     static void addLocalFile(FileCollection *collection, const QUrl &filePath, const QString &folderName);
     static void copyAcross(FileCollection *from, FileCollection *to, const QString &relativePath);
-    void cacheFonts(FileCollection *collection, const QStringList &fonts, const char *failure);
+    // Copies the plain names among fonts into the font cache; returns them.
+    QStringList cacheFonts(FileCollection *collection, const QStringList &fonts, const char *failure);
     void connectCollections();
 
     QStringList m_deviceImages;

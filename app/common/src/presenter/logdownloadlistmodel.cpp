@@ -14,16 +14,18 @@ const QRegularExpression &logNamePattern()
 }
 
 // The log's start as local time; invalid when the name does not match or its
-// date part is impossible.
+// date part is impossible. The name holds UTC, read as UTC from the start: a
+// wall-clock time that the local clock skips (a spring change) is still valid.
 QDateTime logStart(const QRegularExpressionMatch &match)
 {
     if (!match.hasMatch())
         return {};
-    QDateTime utc = QDateTime::fromString(match.captured(3), QStringLiteral("yyyyMMdd-HHmmss"));
-    if (!utc.isValid())
+    const QString start = match.captured(3);
+    const QDate date = QDate::fromString(start.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(start.mid(9), QStringLiteral("HHmmss"));
+    if (!date.isValid() || !time.isValid())
         return {};
-    utc.setTimeZone(QTimeZone::utc());
-    return utc.toLocalTime();
+    return QDateTime(date, time, QTimeZone::utc()).toLocalTime();
 }
 
 } // namespace
@@ -115,7 +117,13 @@ void LogDownloadListModel::setLogs(QList<LogEntry> logs)
 void LogDownloadListModel::setSyncStatus(const QString &logName, const QString &status)
 {
     const int row = rowNamed(logName);
-    if (row < 0)
+    if (row >= 0)
+        setSyncStatusAt(row, status);
+}
+
+void LogDownloadListModel::setSyncStatusAt(int row, const QString &status)
+{
+    if (row < 0 || row >= m_logs.size())
         return;
     m_logs[row].syncStatus = status;
     announce(row, {SyncStatusRole});

@@ -49,6 +49,7 @@ public:
     const QList<LogEntry> &logs() const { return m_logs; }
     void setLogs(QList<LogEntry> logs);
     void setSyncStatus(const QString &logName, const QString &status);
+    void setSyncStatusAt(int row, const QString &status);
     void setDownloadId(const QString &logName, const QString &downloadId);
     void setProgress(const QString &downloadId, qint64 received, qint64 total);
     void clearDownloadId(const QString &downloadId);

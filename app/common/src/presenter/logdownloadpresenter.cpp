@@ -3,6 +3,7 @@
 
 #include "logdownloadlistmodel.h"
 #include "propertyassign.h"
+#include "safepath.h"
 
 #include <QDebug>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 
 #include <xxhash.h>
@@ -52,13 +54,6 @@ QList<LogEntry> logsFromList(const QJsonObject &document)
         logs.append(log);
     }
     return logs;
-}
-
-// A name the device gives may only name a file directly inside the folder.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 } // namespace
@@ -151,6 +146,7 @@ void LogDownloadPresenter::onListReplyFinished()
 
 QString LogDownloadPresenter::safeDestination(const QString &logName) const
 {
+    // A name the device gives may only name a file directly inside the folder.
     if (!isPlainFileName(logName))
         return {};
     const QDir folder(m_localDownloadPath.toLocalFile());
@@ -310,9 +306,13 @@ void LogDownloadPresenter::checkLocalFiles()
     const QDir folder(m_localDownloadPath.toLocalFile());
     if (!folder.exists())
         return;
-    const QStringList files = folder.entryList(QDir::Files, QDir::NoSort);
-    const QList<LogEntry> logs = m_availableLogsModel->logs();
-    for (const LogEntry &log : logs) {
+    // A set of the names and a state set by row: a device with tens of
+    // thousands of logs beside a full folder is one pass, not a product.
+    const QStringList fileList = folder.entryList(QDir::Files, QDir::NoSort);
+    const QSet<QString> files(fileList.cbegin(), fileList.cend());
+    const int rows = int(m_availableLogsModel->logs().size());
+    for (int row = 0; row < rows; ++row) {
+        const LogEntry &log = m_availableLogsModel->logs().at(row);
         QString status = QStringLiteral("NotDownloaded");
         if (files.contains(log.name)) {
             const QString digest = hashLocalFile(folder.filePath(log.name));
@@ -320,7 +320,7 @@ void LogDownloadPresenter::checkLocalFiles()
                      : digest == log.xxhash ? QStringLiteral("Synced")
                                             : QStringLiteral("NotSynced");
         }
-        m_availableLogsModel->setSyncStatus(log.name, status);
+        m_availableLogsModel->setSyncStatusAt(row, status);
     }
 }
 

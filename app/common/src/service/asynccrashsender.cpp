@@ -1,13 +1,16 @@
 #include "asynccrashsender.h"
 
 #include "crashreporter.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QMutex>
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +19,9 @@ namespace {
 constexpr long connectTimeoutSeconds = 10;
 constexpr long lowSpeedBytesPerSecond = 1;
 constexpr long lowSpeedSeconds = 30;
+
+std::atomic<qint64> transferTimeoutMs{AsyncCrashSender::defaultTransferTimeout.count()};
+std::atomic<qint64> maxArchiveBytes{AsyncCrashSender::defaultMaxArchiveBytes};
 
 QMutex &runLock()
 {
@@ -39,6 +45,14 @@ void restrictTransfer(CURL *curl)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
+    // A device that drips bytes passes the low-speed check; this ends it.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(transferTimeoutMs.load()));
+}
+
+// CR, LF or NUL would end the header line and let the value add headers.
+bool isSafeHeaderValue(const QByteArray &value)
+{
+    return !value.contains('\r') && !value.contains('\n') && !value.contains('\0');
 }
 
 // The service's answer is not needed (and must not reach standard output).
@@ -47,9 +61,23 @@ size_t discardChunk(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
-size_t writeChunk(char *data, size_t size, size_t count, void *file)
+struct Archive
 {
-    std::fwrite(data, size, count, static_cast<FILE *>(file));
+    FILE *file = nullptr;
+    qint64 written = 0;
+    qint64 cap = 0;
+};
+
+// A chunk beyond the cap is refused, which ends the transfer as failed: the
+// announced size is checked up front, but a device need not announce one.
+size_t writeChunk(char *data, size_t size, size_t count, void *target)
+{
+    auto *archive = static_cast<Archive *>(target);
+    const qint64 bytes = qint64(size * count);
+    if (archive->written + bytes > archive->cap)
+        return 0;
+    archive->written += bytes;
+    std::fwrite(data, size, count, archive->file);
     return size * count;
 }
 
@@ -88,7 +116,9 @@ bool AsyncCrashSender::downloadCrashReport(const QString &url, const QString &zi
         std::fopen(QFile::encodeName(zipPath).constData(), "wb"), &std::fclose);
     if (!file)
         return false;
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+    Archive archive{file.get(), 0, maxArchiveBytes.load()};
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(archive.cap));
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &archive);
     // An error page from the device counts as downloaded, as the device
     // answers it; only the transfer itself can fail here.
     return curl_easy_perform(curl.get()) == CURLE_OK;
@@ -96,6 +126,13 @@ bool AsyncCrashSender::downloadCrashReport(const QString &url, const QString &zi
 
 bool AsyncCrashSender::uploadCrashReport(const QString &zipPath, const QString &userName)
 {
+    const QByteArray token = CrashReporter::uploadAccessToken();
+    const QByteArray userValue = userName.isEmpty() ? qgetenv("USERNAME") : userName.toUtf8();
+    if (!isSafeHeaderValue(token) || !isSafeHeaderValue(userValue)) {
+        qCWarning(lcDeviceLink) << "Crash report upload refused: the user name or the access token holds "
+                                   "a line break or NUL character";
+        return false;
+    }
     EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         return false;
@@ -111,8 +148,7 @@ bool AsyncCrashSender::uploadCrashReport(const QString &zipPath, const QString &
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardChunk);
     restrictTransfer(curl.get());
 
-    const QByteArray authorization = "Authorization: " + CrashReporter::uploadAccessToken();
-    const QByteArray userValue = userName.isEmpty() ? qgetenv("USERNAME") : userName.toUtf8();
+    const QByteArray authorization = "Authorization: " + token;
     // "User;" is how libcurl sends a header with an empty value; "User: "
     // would drop the header altogether.
     const QByteArray user = userValue.isEmpty() ? QByteArray("User;") : "User: " + userValue;
@@ -127,4 +163,10 @@ bool AsyncCrashSender::uploadCrashReport(const QString &zipPath, const QString &
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return status < 400;
+}
+
+void AsyncCrashSender::setTransferLimits(std::chrono::milliseconds timeout, qint64 maxArchive)
+{
+    transferTimeoutMs = timeout.count();
+    maxArchiveBytes = maxArchive;
 }

@@ -42,9 +42,11 @@ void DataStreams::run()
 
     connectChannel();
     running = true;
-    stopRequested = false;
     streamFailed = false;
-    waitForChannel();
+    // A stop that came after the thread started but before this line is for
+    // this cycle: it is kept, and spent only when the cycle ends.
+    if (!stopRequested)
+        waitForChannel();
 
     {
         std::lock_guard lock(streamMutex);
@@ -101,7 +103,7 @@ bool DataStreams::startStreams()
 {
     const google::protobuf::Empty request;
     std::lock_guard lock(streamMutex);
-    if (queueShutDown)
+    if (queueShutDown || stopRequested)
         return false;
     liveContext = std::make_unique<grpc::ClientContext>();
     liveReader = stub->AsyncLiveValueStream(liveContext.get(), request, completionQueue.get(),
@@ -237,6 +239,8 @@ void DataStreams::exitCycle()
     liveContext.reset();
     canContext.reset();
     notificationContext.reset();
+    // The stop that ended this cycle is spent; it must not end the next one.
+    stopRequested = false;
     qCInfo(lcDeviceLink) << "Data Stream Exit End";
 }
 

@@ -14,7 +14,9 @@
 // plaintext channel to the device, starts its three server streams on one
 // completion queue and turns every message into a signal. run occupies the
 // thread it is called on until the cycle ends; the signals are emitted there.
-// shutdown is the one member another thread may call while run executes.
+// shutdown is the one member another thread may call while run executes. A
+// stop ends the cycle under way, or the next one to start when none runs,
+// and is spent when that cycle ends.
 //
 // The channel is insecure on purpose: the device sits on the vehicle network
 // and nothing secret travels over this link.
