@@ -86,6 +86,15 @@ struct ShownRectangle : ShownItem
     explicit ShownRectangle(QSize size) : ShownItem(size, "import QtQuick\nRectangle { color: \"black\" }") {}
 };
 
+// Prints the item into `file`; true when the print reported success.
+bool printedToPdf(QQuickItem *item, const QString &file)
+{
+    PrintPresenter presenter;
+    QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
+    presenter.printToPdf(item, QUrl::fromLocalFile(file));
+    return complete.wait(10000) && complete.at(0).at(0).toBool();
+}
+
 void paintToPdf(const QString &file, const QImage &image)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -106,15 +115,9 @@ private slots:
     {
         ShownRectangle shown(QSize(300, 60));
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-        QQuickItem *item = shown.item.get();
-
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("plot.pdf"));
-        PrintPresenter presenter;
-        QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
-        presenter.printToPdf(item, QUrl::fromLocalFile(file));
-        QVERIFY(complete.wait(10000));
-        QCOMPARE(complete.at(0).at(0).toBool(), true);
+        QVERIFY(printedToPdf(shown.item.get(), file));
 
         QString info;
         QVERIFY(run(QStringLiteral("pdfinfo"), {file}, &info));
@@ -147,11 +150,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("shape.pdf"));
-        PrintPresenter presenter;
-        QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
-        presenter.printToPdf(shown.item.get(), QUrl::fromLocalFile(file));
-        QVERIFY(complete.wait(10000));
-        QCOMPARE(complete.at(0).at(0).toBool(), true);
+        QVERIFY(printedToPdf(shown.item.get(), file));
 
         const QImage page = renderPage(file, 30);
         QVERIFY(!page.isNull());
