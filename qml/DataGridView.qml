@@ -4,13 +4,45 @@ import Corvak 1.0
 import Corvak.UIComponents
 
 // The grid page: a tab per grid group, a tab per grid of the chosen group and
-// that grid below; the chosen tabs are kept in the settings.
+// that grid below. Each window keeps its own choice of tabs in the settings;
+// the shared indexes hold the last choice of any window, where a window
+// without its own starts.
 Item {
     id: view
 
-    readonly property int groupIndex: groupTabs.currentIndex
-    readonly property int gridIndex: gridTabs.currentIndex
-    readonly property bool hasGrid: groups.length > 0 && groupIndex >= 0 && grids.length > 0 && gridIndex >= 0
+    readonly property string groupKey: "dataGridGroupIndex" + windowIndex
+    readonly property string gridKey: "dataGridViewIndex" + windowIndex
+    property int chosenGroup: 0
+    property int chosenGrid: 0
+    // The shown tabs: the chosen ones, or the first while those are gone.
+    readonly property int groupIndex: chosenGroup >= 0 && chosenGroup < groups.length ? chosenGroup
+                                                                                     : groups.length > 0 ? 0 : -1
+    readonly property int gridIndex: chosenGrid >= 0 && chosenGrid < grids.length ? chosenGrid
+                                                                                 : grids.length > 0 ? 0 : -1
+    readonly property bool hasGrid: groupIndex >= 0 && gridIndex >= 0
+
+    // Read once, not bound: another window's choice must not move this one.
+    Component.onCompleted: {
+        chosenGroup = storedOr(groupKey, settingsPresenter.currentGridGroupIndex)
+        chosenGrid = storedOr(gridKey, settingsPresenter.currentGridViewIndex)
+    }
+    function storedOr(key, shared) {
+        const stored = settingsPresenter.read(key)
+        return stored === undefined ? shared : Number(stored)
+    }
+    function chooseGroup(index) {
+        if (index === chosenGroup)
+            return
+        chosenGroup = index
+        settingsPresenter.write(groupKey, index)
+        settingsPresenter.currentGridGroupIndex = index
+        chooseGrid(0)
+    }
+    function chooseGrid(index) {
+        chosenGrid = index
+        settingsPresenter.write(gridKey, index)
+        settingsPresenter.currentGridViewIndex = index
+    }
 
     ConfigListModel {
         id: groups
@@ -20,7 +52,7 @@ Item {
     ConfigListModel {
         id: grids
         root: config.clientRoot
-        path: "gridGroups[" + view.groupIndex + "].gridViews"
+        path: view.groupIndex >= 0 ? "gridGroups[" + view.groupIndex + "].gridViews" : ""
     }
 
     Row {
@@ -30,14 +62,16 @@ Item {
             id: groupTabs
             objectName: "groupTabs"
             width: parent.width - editButton.width
-            // The tab bar moves its index as tabs come and go; the stored one wins.
-            readonly property int storedIndex: settingsPresenter.currentGridGroupIndex
+            // The tab bar moves its index as tabs come and go; once they have
+            // settled it shows the page's. Setting it while they come and go
+            // would loop through the bar's own binding.
+            readonly property int shownIndex: view.groupIndex
             function restore() {
-                if (storedIndex >= 0 && storedIndex < count)
-                    setCurrentIndex(storedIndex)
+                if (currentIndex !== shownIndex)
+                    setCurrentIndex(shownIndex)
             }
-            onStoredIndexChanged: restore()
-            onCountChanged: restore()
+            onCountChanged: Qt.callLater(restore)
+            onShownIndexChanged: Qt.callLater(restore)
             Repeater {
                 model: groups
                 delegate: CvTabButton {
@@ -45,13 +79,7 @@ Item {
                     required property string name
                     width: 100
                     text: name
-                    onClicked: {
-                        if (settingsPresenter.currentGridGroupIndex !== index) {
-                            settingsPresenter.currentGridGroupIndex = index
-                            settingsPresenter.currentGridViewIndex = 0
-                            gridTabs.setCurrentIndex(0)
-                        }
-                    }
+                    onClicked: view.chooseGroup(index)
                 }
             }
         }
@@ -70,13 +98,13 @@ Item {
         anchors.top: topRow.bottom
         width: parent.width
         visible: groups.length > 0 && grids.length > 0
-        readonly property int storedIndex: settingsPresenter.currentGridViewIndex
+        readonly property int shownIndex: view.gridIndex
         function restore() {
-            if (storedIndex >= 0 && storedIndex < count)
-                setCurrentIndex(storedIndex)
+            if (currentIndex !== shownIndex)
+                setCurrentIndex(shownIndex)
         }
-        onStoredIndexChanged: restore()
-        onCountChanged: restore()
+        onCountChanged: Qt.callLater(restore)
+        onShownIndexChanged: Qt.callLater(restore)
         Repeater {
             model: grids
             delegate: CvTabButton {
@@ -84,7 +112,7 @@ Item {
                 required property string name
                 width: 100
                 text: name
-                onClicked: settingsPresenter.currentGridViewIndex = index
+                onClicked: view.chooseGrid(index)
             }
         }
     }

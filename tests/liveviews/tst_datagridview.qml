@@ -16,6 +16,13 @@ Item {
         }
     }
     Component {
+        id: windowViewComponent
+        DataGridView {
+            width: 1000
+            height: 200
+        }
+    }
+    Component {
         id: setupComponent
         DataGridSetup {
             anchors.fill: parent
@@ -26,7 +33,29 @@ Item {
         name: "DataGridView"
         when: windowShown
 
+        // A click on a tab as the user makes it: once the bar is laid out.
+        function clickTab(bar, index) {
+            waitForItemPolished(bar.contentItem)
+            mouseClick(bar.itemAt(index))
+        }
+
+        // Grid pages of other windows that a test opened.
+        property var windowViews: []
+        function closeWindowViews() {
+            while (windowViews.length > 0)
+                windowViews.pop().destroy()
+            wait(0)
+        }
+
+        // No window has a tab choice of its own yet.
+        function init() {
+            for (let w = 0; w < 3; ++w) {
+                settingsPresenter.write("dataGridGroupIndex" + w, undefined)
+                settingsPresenter.write("dataGridViewIndex" + w, undefined)
+            }
+        }
         function cleanup() {
+            closeWindowViews()
             compare(setup.takeViewWarnings(), "")
         }
 
@@ -58,6 +87,7 @@ Item {
 
         // A group change writes the setting and resets the grid tabs to the first.
         function test_tabsFollowAndWriteTheSettings() {
+            failOnWarning(/Binding loop/)
             setup.resetGroups(["A", "B"], 3)
             settingsPresenter.currentGridGroupIndex = 1
             settingsPresenter.currentGridViewIndex = 2
@@ -67,14 +97,59 @@ Item {
             tryCompare(groupTabs, "currentIndex", 1)
             tryCompare(gridTabs, "currentIndex", 2)
             compare(gridTabs.itemAt(2).text, "B2")
-            mouseClick(groupTabs.itemAt(0))
+            clickTab(groupTabs, 0)
             compare(settingsPresenter.currentGridGroupIndex, 0)
             compare(settingsPresenter.currentGridViewIndex, 0)
-            compare(gridTabs.currentIndex, 0)
+            tryCompare(gridTabs, "currentIndex", 0)
             compare(gridTabs.itemAt(0).text, "A0")
-            mouseClick(gridTabs.itemAt(1))
+            clickTab(gridTabs, 1)
             compare(settingsPresenter.currentGridViewIndex, 1)
             tryCompare(view, "gridIndex", 1)
+        }
+
+        // Each window keeps its own tabs, also over a restart; a window without
+        // its own starts from the last choice of any window.
+        function test_eachWindowKeepsItsOwnTabs() {
+            failOnWarning(/Binding loop/)
+            setup.resetGroups(["A", "B", "C"], 3)
+            settingsPresenter.currentGridGroupIndex = 1
+            settingsPresenter.currentGridViewIndex = 2
+            function open(windowIndex) {
+                const view = setup.createInWindow(windowViewComponent, top, windowIndex)
+                view.y = 220 * windowIndex
+                windowViews.push(view)
+                return view
+            }
+            // The page's indexes and the grid tab the bar shows once it has settled.
+            function tabs(view) {
+                const gridTabs = findChild(view, "gridTabs")
+                tryVerify(() => gridTabs.currentIndex === view.gridIndex
+                          && findChild(view, "groupTabs").currentIndex === view.groupIndex)
+                return [view.groupIndex, view.gridIndex, gridTabs.currentItem.text]
+            }
+            const first = open(0)
+            const second = open(1)
+            compare(tabs(first), [1, 2, "B2"])
+            compare(tabs(second), [1, 2, "B2"])
+
+            clickTab(findChild(first, "groupTabs"), 2)
+            clickTab(findChild(first, "gridTabs"), 1)
+            compare(tabs(first), [2, 1, "C1"])
+            compare(tabs(second), [1, 2, "B2"])
+            clickTab(findChild(second, "groupTabs"), 0)
+            clickTab(findChild(second, "gridTabs"), 2)
+            compare(tabs(second), [0, 2, "A2"])
+            compare(tabs(first), [2, 1, "C1"])
+            compare([settingsPresenter.currentGridGroupIndex, settingsPresenter.currentGridViewIndex], [0, 2])
+
+            closeWindowViews()
+            const again = [open(0), open(1), open(2)]
+            compare(tabs(again[0]), [2, 1, "C1"])
+            compare(tabs(again[1]), [0, 2, "A2"])
+            compare(tabs(again[2]), [0, 2, "A2"])
+            // A new group moves no window's choice.
+            config.modify(null, ConfigurationCommand.Append, "gridGroups", undefined, ConfigurationPresenter.Client)
+            compare(tabs(again[0]), [2, 1, "C1"])
         }
 
         // "Add Group" builds a 2 x 2 grid, which the page shows as four "-" cells.

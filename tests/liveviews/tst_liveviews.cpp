@@ -16,8 +16,10 @@
 #include "testenvironment.h"
 #include "viewwarnings.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QtQuickTest>
 
 // Gives the views what a window has: the registry, the live models and the
@@ -103,6 +105,19 @@ public:
         data->clear();
         events->clear();
     }
+    // The component created in a context of its own whose windowIndex names
+    // the window, as in that window's engine; the caller destroys it.
+    Q_INVOKABLE QObject *createInWindow(QQmlComponent *component, QQuickItem *parent, int windowIndex)
+    {
+        auto *context = new QQmlContext(component->creationContext(), parent);
+        context->setContextProperty(QStringLiteral("windowIndex"), windowIndex);
+        QObject *object = component->beginCreate(context);
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            item->setParentItem(parent);
+        component->completeCreate();
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+        return object;
+    }
     // Warnings the panels raised since the last call; each test case ends by asking.
     Q_INVOKABLE QString takeViewWarnings() { return ViewWarnings::take(); }
     Q_INVOKABLE QString grabFolder() const { return qEnvironmentVariable("CORVAK_GRAB_DIR"); }
@@ -134,6 +149,7 @@ public slots:
         context->setContextProperty(QStringLiteral("realtimeChannelData"), realtime.get());
         context->setContextProperty(QStringLiteral("config"), presenter.get());
         context->setContextProperty(QStringLiteral("settingsPresenter"), settings.get());
+        context->setContextProperty(QStringLiteral("windowIndex"), 0);
         context->setContextProperty(QStringLiteral("setup"), this);
     }
 
