@@ -283,6 +283,22 @@ Item {
                                                             false))
         }
 
+        // The "ms/div" label shows the division drawn, which a live window typed
+        // near 2^31 ms coarsens from 1 s to 25000 s.
+        function test_divisionLabelShowsTheDivisionDrawn() {
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
+            const label = findChild(plot, "divisionLabel")
+            verify(label)
+            compare(label.text, "1000ms/div")
+            const typical = dataLoggerPresenter.defaultRealTimeWindowMs
+            dataLoggerPresenter.defaultRealTimeWindowMs = 2147483647
+            dataLoggerPresenter.unpinWindow()
+            compare(label.text, "25000000ms/div")
+            dataLoggerPresenter.defaultRealTimeWindowMs = typical
+            dataLoggerPresenter.unpinWindow()
+            compare(label.text, "1000ms/div")
+        }
+
         function test_dataLoggingViewShowsTheChosenGroup() {
             const liveSetup = create("LiveDataSetup.qml")
             liveSetup.addGroup()

@@ -6,6 +6,7 @@
 #include "datafolder.h"
 #include "inmemorycredentialstore.h"
 #include "mainwindowfactory.h"
+#include "realtimechanneldata.h"
 #include "telemetryclient.h"
 #include "testenvironment.h"
 #include "testwebsocketserver.h"
@@ -54,6 +55,12 @@ public:
     Q_INVOKABLE QObject *programWindowRoot() const
     {
         return m_composition->windows().constFirst()->rootObject();
+    }
+    // A value in the store that the program's pages read, as the live chain puts it there.
+    Q_INVOKABLE void feedRealtime(double id, const QVariant &value)
+    {
+        m_composition->shared().realtimeChannelData->realtimeChannelValuesUpdate(
+            0, {{CorvakId(CorvakId::Raw(id)), value}});
     }
     Q_INVOKABLE QString registryLanguage() const
     {
