@@ -45,7 +45,7 @@
 <context>
     <name>CvColorEdit</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
+        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="68"/>
         <source>Please choose a color</source>
         <translation>Choisissez une couleur</translation>
     </message>
@@ -55,7 +55,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="11"/>
         <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmButton.qml" line="12"/>
@@ -73,7 +73,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="9"/>
         <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvConfirmPopup.qml" line="10"/>
@@ -102,7 +102,7 @@
 <context>
     <name>CvDataLoggerTimePlotSetup</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="28"/>
         <source>Channel %1</source>
         <translation>Canal %1</translation>
     </message>
@@ -137,7 +137,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="125"/>
         <source>Available Channels:</source>
-        <translation>Canaux disponibles :</translation>
+        <translation>Canaux disponibles&#xa0;:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="131"/>
@@ -147,7 +147,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="186"/>
         <source>Selected Channels:</source>
-        <translation>Canaux sélectionnés :</translation>
+        <translation>Canaux sélectionnés&#xa0;:</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
@@ -181,12 +181,12 @@
 <context>
     <name>CvFilterComboBox</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="266"/>
         <source>Filter</source>
         <translation>Filtre</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="310"/>
         <source>Engine Speed</source>
         <translation>Régime moteur</translation>
     </message>
@@ -196,7 +196,7 @@
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="21"/>
         <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvFontIconButton.qml" line="22"/>
@@ -225,52 +225,52 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
-        <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="644"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="669"/>
         <source>Unable to save log file %1: %2</source>
-        <translation>Impossible d&apos;enregistrer le fichier d&apos;acquisition %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier d&apos;acquisition %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="728"/>
         <source>Unable to open log file %1: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;acquisition %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;acquisition %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="736"/>
         <source>Unable to load log file %1: %2</source>
-        <translation>Impossible de charger le fichier d&apos;acquisition %1 : %2</translation>
+        <translation>Impossible de charger le fichier d&apos;acquisition %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="783"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
-        <translation>Impossible de charger le fichier log22 : %1 enregistrements de %2 canaux, c&apos;est trop</translation>
+        <translation>Impossible de charger le fichier log22&#xa0;: %1 enregistrements de %2 canaux, c&apos;est trop</translation>
     </message>
 </context>
 <context>
     <name>DragDropItemList</name>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="156"/>
         <source>Paste Here</source>
         <translation>Coller ici</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="167"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="191"/>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="179"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="196"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>

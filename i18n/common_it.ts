@@ -45,7 +45,7 @@
 <context>
     <name>CvColorEdit</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
+        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="68"/>
         <source>Please choose a color</source>
         <translation>Scegli un colore</translation>
     </message>
@@ -102,7 +102,7 @@
 <context>
     <name>CvDataLoggerTimePlotSetup</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="28"/>
         <source>Channel %1</source>
         <translation>Canale %1</translation>
     </message>
@@ -181,12 +181,12 @@
 <context>
     <name>CvFilterComboBox</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="266"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="310"/>
         <source>Engine Speed</source>
         <translation>Regime motore</translation>
     </message>
@@ -225,23 +225,23 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
-        <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="644"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="669"/>
         <source>Unable to save log file %1: %2</source>
         <translation>Impossibile salvare il file di log %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="728"/>
         <source>Unable to open log file %1: %2</source>
         <translation>Impossibile aprire il file di log %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="736"/>
         <source>Unable to load log file %1: %2</source>
         <translation>Impossibile caricare il file di log %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="783"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>Impossibile caricare il file log22: %1 record di %2 canali sono troppi</translation>
     </message>
@@ -249,28 +249,28 @@
 <context>
     <name>DragDropItemList</name>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="156"/>
         <source>Paste Here</source>
         <translation>Incolla qui</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="167"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="191"/>
         <source>Paste</source>
         <translation>Incolla</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="179"/>
         <source>Cut</source>
         <translation>Taglia</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="196"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>

@@ -45,7 +45,7 @@
 <context>
     <name>CvColorEdit</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="67"/>
+        <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="68"/>
         <source>Please choose a color</source>
         <translation>色を選択してください</translation>
     </message>
@@ -102,7 +102,7 @@
 <context>
     <name>CvDataLoggerTimePlotSetup</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="27"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetup.qml" line="28"/>
         <source>Channel %1</source>
         <translation>チャンネル %1</translation>
     </message>
@@ -181,12 +181,12 @@
 <context>
     <name>CvFilterComboBox</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="239"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="266"/>
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="283"/>
+        <location filename="../modules/Corvak/UIComponents/CvFilterComboBox.qml" line="310"/>
         <source>Engine Speed</source>
         <translation>エンジン回転数</translation>
     </message>
@@ -225,23 +225,23 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="643"/>
-        <location filename="../app/common/src/service/datalogger.cpp" line="668"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="644"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="669"/>
         <source>Unable to save log file %1: %2</source>
         <translation>ログファイル %1 を保存できません: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="728"/>
         <source>Unable to open log file %1: %2</source>
         <translation>ログファイル %1 を開けません: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="697"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="736"/>
         <source>Unable to load log file %1: %2</source>
         <translation>ログファイル %1 を読み込めません: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="776"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="783"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>log22 ファイルを読み込めません: %1 レコード × %2 チャンネルはデータ量が多すぎます</translation>
     </message>
@@ -249,28 +249,28 @@
 <context>
     <name>DragDropItemList</name>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="152"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="156"/>
         <source>Paste Here</source>
         <translation>ここに貼り付け</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="163"/>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="167"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="191"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="175"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="179"/>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="183"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="187"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="192"/>
+        <location filename="../modules/Corvak/Misc/DragDropItemList.qml" line="196"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>

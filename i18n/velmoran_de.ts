@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Show messages</source>
         <translation>Nachrichten anzeigen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Hide messages</source>
         <translation>Nachrichten ausblenden</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
@@ -166,82 +166,82 @@
         <translation>Neue Gruppe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="87"/>
+        <location filename="../qml/LiveDataSetup.qml" line="78"/>
         <source>Live Data Setup</source>
         <translation>Live-Daten einrichten</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="103"/>
+        <location filename="../qml/LiveDataSetup.qml" line="96"/>
         <source>Groups</source>
         <translation>Gruppen</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="111"/>
+        <location filename="../qml/LiveDataSetup.qml" line="104"/>
         <source>Unnamed Group</source>
         <translation>Unbenannte Gruppe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="115"/>
+        <location filename="../qml/LiveDataSetup.qml" line="108"/>
         <source>Add Group</source>
         <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="120"/>
+        <location filename="../qml/LiveDataSetup.qml" line="114"/>
         <source>Import Group</source>
         <translation>Gruppe importieren</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="133"/>
+        <location filename="../qml/LiveDataSetup.qml" line="128"/>
         <source>Group Name</source>
         <translation>Gruppenname</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="139"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Save Group</source>
         <translation>Gruppe speichern</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="145"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Delete Group</source>
         <translation>Gruppe löschen</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="150"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="154"/>
         <source>Unnamed Page</source>
         <translation>Unbenannte Seite</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="162"/>
+        <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Add Page</source>
         <translation>Seite hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Import Page</source>
         <translation>Seite importieren</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="180"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Page Name</source>
         <translation>Seitenname</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="187"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Plot Count</source>
         <translation>Anzahl Plots</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="193"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Save Page</source>
         <translation>Seite speichern</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="199"/>
+        <location filename="../qml/LiveDataSetup.qml" line="197"/>
         <source>Delete Page</source>
         <translation>Seite löschen</translation>
     </message>
@@ -269,27 +269,27 @@
         <translation>Telemetrie getrennt</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="263"/>
+        <location filename="../qml/Main.qml" line="269"/>
         <source>Voice Connected [%1]</source>
         <translation>Funk verbunden [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="264"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Voice Disconnected</source>
         <translation>Funk getrennt</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="277"/>
+        <location filename="../qml/Main.qml" line="286"/>
         <source>Chat Connected [%1]</source>
         <translation>Chat verbunden [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="278"/>
+        <location filename="../qml/Main.qml" line="287"/>
         <source>Chat Disconnected</source>
         <translation>Chat getrennt</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="292"/>
+        <location filename="../qml/Main.qml" line="301"/>
         <source>Open Chat Console</source>
         <translation>Chat-Konsole öffnen</translation>
     </message>
@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>PasswordNote</name>
+    <message>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <source>Kept only until the program closes: the credential store refused it.</source>
+        <translation>Nur bis zum Programmende gültig: Der Passwortspeicher hat es abgelehnt.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
@@ -544,17 +552,17 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
         <source>Use SSL</source>
         <translation>SSL verwenden</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Disconnect</source>
         <translation>Trennen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
@@ -592,17 +600,17 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
-        <translation>SSL/TLS verwenden</translation>
+        <translation>SSL/TLS nutzen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Disconnect</source>
         <translation>Trennen</translation>
     </message>
@@ -610,39 +618,39 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="433"/>
+        <location filename="../qml/TrackView.qml" line="445"/>
         <source>Accel: %1%</source>
         <translation>Gas: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="438"/>
+        <location filename="../qml/TrackView.qml" line="450"/>
         <source>Brake: %1 kPa</source>
         <translation>Bremse: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
         <source>Gear: %1</source>
         <translation>Gang: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
-        <location filename="../qml/TrackView.qml" line="510"/>
-        <location filename="../qml/TrackView.qml" line="516"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="522"/>
+        <location filename="../qml/TrackView.qml" line="528"/>
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="446"/>
+        <location filename="../qml/TrackView.qml" line="458"/>
         <source>Speed: %1 kph</source>
         <translation>Geschw.: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="451"/>
+        <location filename="../qml/TrackView.qml" line="463"/>
         <source>Power: %1 kW</source>
         <translation>Leistung: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="456"/>
+        <location filename="../qml/TrackView.qml" line="468"/>
         <source>Torque: %1 Nm</source>
         <translation>Drehmoment: %1 Nm</translation>
     </message>
@@ -680,97 +688,97 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
-        <translation>SSL/TLS verwenden</translation>
+        <translation>SSL/TLS nutzen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
         <source>Priority:</source>
         <translation>Priorität:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=höchste, 10=niedrigste)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Disconnect</source>
         <translation>Trennen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>Push-to-Talk (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
         <source>Enable Push-to-Talk</source>
         <translation>Push-to-Talk aktivieren</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>PTT Key:</source>
         <translation>PTT-Taste:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>Press key...</source>
         <translation>Taste drücken...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Rebind</source>
         <translation>Neu belegen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
         <source>Audio Settings</source>
         <translation>Audioeinstellungen</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
         <source>Enable Audio Playback</source>
         <translation>Audiowiedergabe aktivieren</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Voice Activity Detection</source>
-        <translation>Sprachaktivitätserkennung</translation>
+        <translation>Funkaktivität</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Active</source>
         <translation>PTT aktiv</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Inactive</source>
         <translation>PTT inaktiv</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Voice Detected</source>
         <translation>Stimme erkannt</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Silent</source>
         <translation>Stille</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Show messages</source>
         <translation>Afficher les messages</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Hide messages</source>
         <translation>Masquer les messages</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
@@ -166,82 +166,82 @@
         <translation>Nouveau groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="87"/>
+        <location filename="../qml/LiveDataSetup.qml" line="78"/>
         <source>Live Data Setup</source>
         <translation>Configuration temps réel</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="103"/>
+        <location filename="../qml/LiveDataSetup.qml" line="96"/>
         <source>Groups</source>
         <translation>Groupes</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="111"/>
+        <location filename="../qml/LiveDataSetup.qml" line="104"/>
         <source>Unnamed Group</source>
         <translation>Groupe sans nom</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="115"/>
+        <location filename="../qml/LiveDataSetup.qml" line="108"/>
         <source>Add Group</source>
         <translation>Ajouter un groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="120"/>
+        <location filename="../qml/LiveDataSetup.qml" line="114"/>
         <source>Import Group</source>
         <translation>Importer un groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="133"/>
+        <location filename="../qml/LiveDataSetup.qml" line="128"/>
         <source>Group Name</source>
         <translation>Nom du groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="139"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Save Group</source>
         <translation>Enregistrer le groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="145"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Delete Group</source>
         <translation>Supprimer le groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="150"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="154"/>
         <source>Unnamed Page</source>
         <translation>Page sans nom</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="162"/>
+        <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Add Page</source>
         <translation>Ajouter une page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Import Page</source>
         <translation>Importer une page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="180"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Page Name</source>
         <translation>Nom de la page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="187"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Plot Count</source>
         <translation>Nombre de graphiques</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="193"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Save Page</source>
         <translation>Enregistrer la page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="199"/>
+        <location filename="../qml/LiveDataSetup.qml" line="197"/>
         <source>Delete Page</source>
         <translation>Supprimer la page</translation>
     </message>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../qml/Main.qml" line="248"/>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation>Télémétrie [%1] %2 kbit/s</translation>
+        <translation>Télémétrie [%1] %2&#xa0;kbit/s</translation>
     </message>
     <message>
         <location filename="../qml/Main.qml" line="250"/>
@@ -269,27 +269,27 @@
         <translation>Télémétrie déconnectée</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="263"/>
+        <location filename="../qml/Main.qml" line="269"/>
         <source>Voice Connected [%1]</source>
         <translation>Radio connectée [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="264"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Voice Disconnected</source>
         <translation>Radio déconnectée</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="277"/>
+        <location filename="../qml/Main.qml" line="286"/>
         <source>Chat Connected [%1]</source>
         <translation>Chat connecté [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="278"/>
+        <location filename="../qml/Main.qml" line="287"/>
         <source>Chat Disconnected</source>
         <translation>Chat déconnecté</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="292"/>
+        <location filename="../qml/Main.qml" line="301"/>
         <source>Open Chat Console</source>
         <translation>Ouvrir la console de chat</translation>
     </message>
@@ -404,7 +404,7 @@
     <message>
         <location filename="../qml/MainMenu.qml" line="153"/>
         <source>Set Default Window (ms): </source>
-        <translation>Fenêtre par défaut (ms) : </translation>
+        <translation>Fenêtre par défaut (ms)&#xa0;: </translation>
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="158"/>
@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>PasswordNote</name>
+    <message>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <source>Kept only until the program closes: the credential store refused it.</source>
+        <translation>Conservé jusqu’à la fermeture du programme : le trousseau l’a refusé.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
@@ -544,17 +552,17 @@
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
         <source>Use SSL</source>
         <translation>Utiliser SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
@@ -592,17 +600,17 @@
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
         <translation>Utiliser SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
@@ -610,41 +618,41 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="433"/>
+        <location filename="../qml/TrackView.qml" line="445"/>
         <source>Accel: %1%</source>
-        <translation>Accél. : %1 %</translation>
+        <translation>Accél.&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="438"/>
+        <location filename="../qml/TrackView.qml" line="450"/>
         <source>Brake: %1 kPa</source>
-        <translation>Frein : %1 kPa</translation>
+        <translation>Frein&#xa0;: %1&#xa0;kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
         <source>Gear: %1</source>
-        <translation>Rapport : %1</translation>
+        <translation>Rapport&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
-        <location filename="../qml/TrackView.qml" line="510"/>
-        <location filename="../qml/TrackView.qml" line="516"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="522"/>
+        <location filename="../qml/TrackView.qml" line="528"/>
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="446"/>
+        <location filename="../qml/TrackView.qml" line="458"/>
         <source>Speed: %1 kph</source>
-        <translation>Vitesse : %1 kph</translation>
+        <translation>Vitesse&#xa0;: %1&#xa0;kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="451"/>
+        <location filename="../qml/TrackView.qml" line="463"/>
         <source>Power: %1 kW</source>
-        <translation>Puissance : %1 kW</translation>
+        <translation>Puissance&#xa0;: %1&#xa0;kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="456"/>
+        <location filename="../qml/TrackView.qml" line="468"/>
         <source>Torque: %1 Nm</source>
-        <translation>Couple : %1 Nm</translation>
+        <translation>Couple&#xa0;: %1&#xa0;Nm</translation>
     </message>
 </context>
 <context>
@@ -680,97 +688,97 @@
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
         <translation>Utiliser SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
         <source>Priority:</source>
-        <translation>Priorité :</translation>
+        <translation>Priorité&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=maximale, 10=minimale)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>Push-to-talk (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
         <source>Enable Push-to-Talk</source>
         <translation>Activer le push-to-talk</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>PTT Key:</source>
-        <translation>Touche PTT :</translation>
+        <translation>Touche PTT&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>Press key...</source>
         <translation>Appuyez sur une touche...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Rebind</source>
         <translation>Réaffecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
         <source>Audio Settings</source>
         <translation>Paramètres audio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
         <source>Enable Audio Playback</source>
         <translation>Activer la lecture audio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Voice Activity Detection</source>
-        <translation>Détection d&apos;activité vocale</translation>
+        <translation>Activité radio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Active</source>
         <translation>PTT actif</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Inactive</source>
         <translation>PTT inactif</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Voice Detected</source>
         <translation>Voix détectée</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Silent</source>
         <translation>Silence</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
         <source>Chat</source>
         <translation>채팅</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Show messages</source>
         <translation>메시지 표시</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Hide messages</source>
         <translation>메시지 숨기기</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
         <source>Send</source>
         <translation>전송</translation>
     </message>
@@ -166,82 +166,82 @@
         <translation>새 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="87"/>
+        <location filename="../qml/LiveDataSetup.qml" line="78"/>
         <source>Live Data Setup</source>
         <translation>라이브 데이터 설정</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="103"/>
+        <location filename="../qml/LiveDataSetup.qml" line="96"/>
         <source>Groups</source>
         <translation>그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="111"/>
+        <location filename="../qml/LiveDataSetup.qml" line="104"/>
         <source>Unnamed Group</source>
         <translation>이름 없는 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="115"/>
+        <location filename="../qml/LiveDataSetup.qml" line="108"/>
         <source>Add Group</source>
         <translation>그룹 추가</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="120"/>
+        <location filename="../qml/LiveDataSetup.qml" line="114"/>
         <source>Import Group</source>
         <translation>그룹 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="133"/>
+        <location filename="../qml/LiveDataSetup.qml" line="128"/>
         <source>Group Name</source>
         <translation>그룹 이름</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="139"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Save Group</source>
         <translation>그룹 저장</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="145"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Delete Group</source>
         <translation>그룹 삭제</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="150"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Pages</source>
         <translation>페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="154"/>
         <source>Unnamed Page</source>
         <translation>이름 없는 페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="162"/>
+        <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Add Page</source>
         <translation>페이지 추가</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Import Page</source>
         <translation>페이지 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="180"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Page Name</source>
         <translation>페이지 이름</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="187"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Plot Count</source>
         <translation>플롯 수</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="193"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Save Page</source>
         <translation>페이지 저장</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="199"/>
+        <location filename="../qml/LiveDataSetup.qml" line="197"/>
         <source>Delete Page</source>
         <translation>페이지 삭제</translation>
     </message>
@@ -269,27 +269,27 @@
         <translation>텔레메트리 연결 끊김</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="263"/>
+        <location filename="../qml/Main.qml" line="269"/>
         <source>Voice Connected [%1]</source>
         <translation>음성 연결됨 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="264"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Voice Disconnected</source>
         <translation>음성 연결 끊김</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="277"/>
+        <location filename="../qml/Main.qml" line="286"/>
         <source>Chat Connected [%1]</source>
         <translation>채팅 연결됨 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="278"/>
+        <location filename="../qml/Main.qml" line="287"/>
         <source>Chat Disconnected</source>
         <translation>채팅 연결 끊김</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="292"/>
+        <location filename="../qml/Main.qml" line="301"/>
         <source>Open Chat Console</source>
         <translation>채팅 콘솔 열기</translation>
     </message>
@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>PasswordNote</name>
+    <message>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <source>Kept only until the program closes: the credential store refused it.</source>
+        <translation>프로그램을 닫을 때까지만 유지: 자격 증명 저장소가 거부했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
@@ -544,17 +552,17 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
         <source>Use SSL</source>
         <translation>SSL 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
@@ -592,17 +600,17 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
     </message>
@@ -610,39 +618,39 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="433"/>
+        <location filename="../qml/TrackView.qml" line="445"/>
         <source>Accel: %1%</source>
         <translation>액셀: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="438"/>
+        <location filename="../qml/TrackView.qml" line="450"/>
         <source>Brake: %1 kPa</source>
         <translation>브레이크: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
         <source>Gear: %1</source>
         <translation>기어: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
-        <location filename="../qml/TrackView.qml" line="510"/>
-        <location filename="../qml/TrackView.qml" line="516"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="522"/>
+        <location filename="../qml/TrackView.qml" line="528"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="446"/>
+        <location filename="../qml/TrackView.qml" line="458"/>
         <source>Speed: %1 kph</source>
         <translation>속도: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="451"/>
+        <location filename="../qml/TrackView.qml" line="463"/>
         <source>Power: %1 kW</source>
         <translation>출력: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="456"/>
+        <location filename="../qml/TrackView.qml" line="468"/>
         <source>Torque: %1 Nm</source>
         <translation>토크: %1 Nm</translation>
     </message>
@@ -680,97 +688,97 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
         <source>Priority:</source>
         <translation>우선순위:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=최고, 10=최저)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>푸시투토크 (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
         <source>Enable Push-to-Talk</source>
         <translation>푸시투토크 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>PTT Key:</source>
         <translation>PTT 키:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>Press key...</source>
         <translation>키를 누르세요...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Rebind</source>
         <translation>다시 지정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
         <source>Audio Settings</source>
         <translation>오디오 설정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
         <source>Enable Audio Playback</source>
         <translation>오디오 재생 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Voice Activity Detection</source>
         <translation>음성 활동 감지</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Status:</source>
         <translation>상태:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Active</source>
         <translation>PTT 활성</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Inactive</source>
         <translation>PTT 비활성</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Voice Detected</source>
         <translation>음성 감지됨</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Silent</source>
         <translation>무음</translation>
     </message>

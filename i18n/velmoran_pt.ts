@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Show messages</source>
         <translation>Mostrar mensagens</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Hide messages</source>
         <translation>Ocultar mensagens</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
@@ -166,82 +166,82 @@
         <translation>Novo grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="87"/>
+        <location filename="../qml/LiveDataSetup.qml" line="78"/>
         <source>Live Data Setup</source>
         <translation>Configurar dados ao vivo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="103"/>
+        <location filename="../qml/LiveDataSetup.qml" line="96"/>
         <source>Groups</source>
         <translation>Grupos</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="111"/>
+        <location filename="../qml/LiveDataSetup.qml" line="104"/>
         <source>Unnamed Group</source>
         <translation>Grupo sem nome</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="115"/>
+        <location filename="../qml/LiveDataSetup.qml" line="108"/>
         <source>Add Group</source>
         <translation>Adicionar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="120"/>
+        <location filename="../qml/LiveDataSetup.qml" line="114"/>
         <source>Import Group</source>
         <translation>Importar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="133"/>
+        <location filename="../qml/LiveDataSetup.qml" line="128"/>
         <source>Group Name</source>
         <translation>Nome do grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="139"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Save Group</source>
         <translation>Salvar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="145"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Delete Group</source>
         <translation>Excluir grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="150"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="154"/>
         <source>Unnamed Page</source>
         <translation>Página sem nome</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="162"/>
+        <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Add Page</source>
         <translation>Adicionar página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Import Page</source>
         <translation>Importar página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="180"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Page Name</source>
         <translation>Nome da página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="187"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Plot Count</source>
         <translation>Nº de gráficos</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="193"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Save Page</source>
         <translation>Salvar página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="199"/>
+        <location filename="../qml/LiveDataSetup.qml" line="197"/>
         <source>Delete Page</source>
         <translation>Excluir página</translation>
     </message>
@@ -269,27 +269,27 @@
         <translation>Telemetria desconectada</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="263"/>
+        <location filename="../qml/Main.qml" line="269"/>
         <source>Voice Connected [%1]</source>
         <translation>Voz conectada [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="264"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Voice Disconnected</source>
         <translation>Voz desconectada</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="277"/>
+        <location filename="../qml/Main.qml" line="286"/>
         <source>Chat Connected [%1]</source>
         <translation>Chat conectado [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="278"/>
+        <location filename="../qml/Main.qml" line="287"/>
         <source>Chat Disconnected</source>
         <translation>Chat desconectado</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="292"/>
+        <location filename="../qml/Main.qml" line="301"/>
         <source>Open Chat Console</source>
         <translation>Abrir console de chat</translation>
     </message>
@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>PasswordNote</name>
+    <message>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <source>Kept only until the program closes: the credential store refused it.</source>
+        <translation>Mantida só até fechar o programa: o armazenamento de credenciais a recusou.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
@@ -544,17 +552,17 @@
         <translation>Senha</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
         <source>Use SSL</source>
         <translation>Usar SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
@@ -592,17 +600,17 @@
         <translation>Senha</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
         <translation>Usar SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
@@ -610,39 +618,39 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="433"/>
+        <location filename="../qml/TrackView.qml" line="445"/>
         <source>Accel: %1%</source>
         <translation>Acel.: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="438"/>
+        <location filename="../qml/TrackView.qml" line="450"/>
         <source>Brake: %1 kPa</source>
         <translation>Freio: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
         <source>Gear: %1</source>
         <translation>Marcha: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
-        <location filename="../qml/TrackView.qml" line="510"/>
-        <location filename="../qml/TrackView.qml" line="516"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="522"/>
+        <location filename="../qml/TrackView.qml" line="528"/>
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="446"/>
+        <location filename="../qml/TrackView.qml" line="458"/>
         <source>Speed: %1 kph</source>
         <translation>Velocidade: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="451"/>
+        <location filename="../qml/TrackView.qml" line="463"/>
         <source>Power: %1 kW</source>
         <translation>Potência: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="456"/>
+        <location filename="../qml/TrackView.qml" line="468"/>
         <source>Torque: %1 Nm</source>
         <translation>Torque: %1 Nm</translation>
     </message>
@@ -680,97 +688,97 @@
         <translation>Senha</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
         <translation>Usar SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
         <source>Priority:</source>
         <translation>Prioridade:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=máxima, 10=mínima)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>Apertar para falar (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
         <source>Enable Push-to-Talk</source>
         <translation>Ativar PTT</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>PTT Key:</source>
         <translation>Tecla PTT:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>Press key...</source>
         <translation>Pressione uma tecla...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Rebind</source>
         <translation>Alterar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
         <source>Audio Settings</source>
         <translation>Ajustes de áudio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
         <source>Enable Audio Playback</source>
         <translation>Ativar reprodução de áudio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Voice Activity Detection</source>
         <translation>Detecção de atividade de voz</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Active</source>
         <translation>PTT ativo</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Inactive</source>
         <translation>PTT inativo</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Voice Detected</source>
         <translation>Voz detectada</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Silent</source>
         <translation>Silêncio</translation>
     </message>

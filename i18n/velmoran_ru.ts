@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="66"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
         <source>Chat</source>
         <translation>Чат</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Show messages</source>
         <translation>Показать сообщения</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="79"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
         <source>Hide messages</source>
         <translation>Скрыть сообщения</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="87"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="187"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
         <source>Send</source>
         <translation>Отправить</translation>
     </message>
@@ -166,82 +166,82 @@
         <translation>Новая группа</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="87"/>
+        <location filename="../qml/LiveDataSetup.qml" line="78"/>
         <source>Live Data Setup</source>
         <translation>Настройка текущих данных</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="103"/>
+        <location filename="../qml/LiveDataSetup.qml" line="96"/>
         <source>Groups</source>
         <translation>Группы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="111"/>
+        <location filename="../qml/LiveDataSetup.qml" line="104"/>
         <source>Unnamed Group</source>
         <translation>Группа без имени</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="115"/>
+        <location filename="../qml/LiveDataSetup.qml" line="108"/>
         <source>Add Group</source>
         <translation>Добавить группу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="120"/>
+        <location filename="../qml/LiveDataSetup.qml" line="114"/>
         <source>Import Group</source>
         <translation>Импорт группы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="133"/>
+        <location filename="../qml/LiveDataSetup.qml" line="128"/>
         <source>Group Name</source>
         <translation>Имя группы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="139"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Save Group</source>
         <translation>Сохранить группу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="145"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Delete Group</source>
         <translation>Удалить группу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="150"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Pages</source>
         <translation>Страницы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="154"/>
         <source>Unnamed Page</source>
         <translation>Страница без имени</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="162"/>
+        <location filename="../qml/LiveDataSetup.qml" line="158"/>
         <source>Add Page</source>
         <translation>Добавить страницу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Import Page</source>
         <translation>Импорт страницы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="180"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Page Name</source>
         <translation>Имя страницы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="187"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Plot Count</source>
         <translation>Число графиков</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="193"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Save Page</source>
         <translation>Сохранить страницу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="199"/>
+        <location filename="../qml/LiveDataSetup.qml" line="197"/>
         <source>Delete Page</source>
         <translation>Удалить страницу</translation>
     </message>
@@ -269,27 +269,27 @@
         <translation>Телеметрия отключена</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="263"/>
+        <location filename="../qml/Main.qml" line="269"/>
         <source>Voice Connected [%1]</source>
         <translation>Голос подключён [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="264"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Voice Disconnected</source>
         <translation>Голос отключён</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="277"/>
+        <location filename="../qml/Main.qml" line="286"/>
         <source>Chat Connected [%1]</source>
         <translation>Чат подключён [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="278"/>
+        <location filename="../qml/Main.qml" line="287"/>
         <source>Chat Disconnected</source>
         <translation>Чат отключён</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="292"/>
+        <location filename="../qml/Main.qml" line="301"/>
         <source>Open Chat Console</source>
         <translation>Открыть консоль чата</translation>
     </message>
@@ -522,6 +522,14 @@
     </message>
 </context>
 <context>
+    <name>PasswordNote</name>
+    <message>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <source>Kept only until the program closes: the credential store refused it.</source>
+        <translation>Действует до выхода: хранилище паролей его отклонило.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <location filename="../app/velmoran/qml/views/SettingsView.qml" line="13"/>
@@ -544,17 +552,17 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
         <source>Use SSL</source>
         <translation>Использовать SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Disconnect</source>
         <translation>Отключить</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
         <source>Connect</source>
         <translation>Подключить</translation>
     </message>
@@ -579,7 +587,7 @@
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
         <source>Display Name</source>
-        <translation>Отображаемое имя</translation>
+        <translation>Имя в чате</translation>
     </message>
     <message>
         <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
@@ -592,17 +600,17 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
-        <translation>Использовать SSL/TLS</translation>
+        <translation>Через SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Connect</source>
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
         <source>Disconnect</source>
         <translation>Отключить</translation>
     </message>
@@ -610,39 +618,39 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="433"/>
+        <location filename="../qml/TrackView.qml" line="445"/>
         <source>Accel: %1%</source>
         <translation>Газ: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="438"/>
+        <location filename="../qml/TrackView.qml" line="450"/>
         <source>Brake: %1 kPa</source>
         <translation>Тормоз: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
         <source>Gear: %1</source>
         <translation>Передача: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="441"/>
-        <location filename="../qml/TrackView.qml" line="510"/>
-        <location filename="../qml/TrackView.qml" line="516"/>
+        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="522"/>
+        <location filename="../qml/TrackView.qml" line="528"/>
         <source>N/A</source>
         <translation>н/д</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="446"/>
+        <location filename="../qml/TrackView.qml" line="458"/>
         <source>Speed: %1 kph</source>
         <translation>Скорость: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="451"/>
+        <location filename="../qml/TrackView.qml" line="463"/>
         <source>Power: %1 kW</source>
         <translation>Мощность: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="456"/>
+        <location filename="../qml/TrackView.qml" line="468"/>
         <source>Torque: %1 Nm</source>
         <translation>Момент: %1 Nm</translation>
     </message>
@@ -680,97 +688,97 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="82"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
         <source>Use SSL/TLS</source>
-        <translation>Использовать SSL/TLS</translation>
+        <translation>Через SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="92"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
         <source>Priority:</source>
         <translation>Приоритет:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=высший, 10=низший)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Connect</source>
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="113"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
         <source>Disconnect</source>
         <translation>Отключить</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="121"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>Нажми и говори (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="125"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
         <source>Enable Push-to-Talk</source>
         <translation>Включить PTT</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="140"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>PTT Key:</source>
         <translation>Клавиша PTT:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>Press key...</source>
         <translation>Нажмите клавишу...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="171"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
         <source>Rebind</source>
         <translation>Переназначить</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="176"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
         <source>Audio Settings</source>
         <translation>Настройки звука</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="179"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
         <source>Enable Audio Playback</source>
         <translation>Включить воспроизведение</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="184"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Voice Activity Detection</source>
         <translation>Обнаружение голоса</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="189"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Status:</source>
         <translation>Состояние:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Active</source>
         <translation>PTT активен</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="194"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>PTT Inactive</source>
         <translation>PTT неактивен</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Voice Detected</source>
         <translation>Голос обнаружен</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="195"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
         <source>Silent</source>
         <translation>Тишина</translation>
     </message>

@@ -67,6 +67,13 @@ void takeConnectionSettings(QObject *client, SettingsPresenter *settings,
     }
 }
 
+// "Enable Audio Playback" of the voice settings: on until the user turns it off.
+bool voicePlaybackEnabled(SettingsPresenter &settings)
+{
+    const QVariant stored = settings.read(QStringLiteral("voicePlaybackEnabled"));
+    return !stored.isValid() || stored.toBool();
+}
+
 } // namespace
 
 // The composition's objects, declared in creation order so that they are
@@ -241,13 +248,15 @@ void Composition::createPresenters()
 
     // Audio starts with the voice connection; nothing here stops it again.
     VoiceClient *voice = p.voiceClient.get();
+    SettingsPresenter *settings = p.settings.get();
     QObject::connect(
         voice, &VoiceClient::connectedChanged, voice,
-        [voice](bool connected) {
+        [voice, settings](bool connected) {
             if (!connected)
                 return;
             voice->startAudioCapture();
-            voice->startAudioPlayback();
+            if (voicePlaybackEnabled(*settings))
+                voice->startAudioPlayback();
         },
         Qt::DirectConnection);
 

@@ -3,6 +3,7 @@
 #include "settingspresenter.h"
 #include "voiceclient.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,11 +25,42 @@ bool PttKeyEventFilter::focusWantsKeys(QObject *watched)
     return false;
 }
 
+QWindow *PttKeyEventFilter::windowOf(QObject *watched)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(watched))
+        return item->window();
+    return qobject_cast<QWindow *>(watched);
+}
+
+bool PttKeyEventFilter::endsTalking(QObject *watched, QEvent *event) const
+{
+    switch (event->type()) {
+    case QEvent::ApplicationStateChange:
+        return static_cast<QApplicationStateChangeEvent *>(event)->applicationState() !=
+               Qt::ApplicationActive;
+    case QEvent::FocusOut:
+        return watched == talkingWindow;
+    default:
+        // A window closed while the key is held takes its focus along unannounced.
+        return talkingWindow.isNull();
+    }
+}
+
+void PttKeyEventFilter::setTalking(bool talking, QObject *watched)
+{
+    this->talking = talking;
+    talkingWindow = talking ? windowOf(watched) : nullptr;
+    voiceClient->setPushToTalkActive(talking);
+}
+
 bool PttKeyEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        if (talking && endsTalking(watched, event))
+            setTalking(false, watched);
         return QObject::eventFilter(watched, event);
+    }
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->isAutoRepeat() || !voiceClient || !settings || !voiceClient->pushToTalkMode())
         return QObject::eventFilter(watched, event);
@@ -45,6 +77,8 @@ bool PttKeyEventFilter::eventFilter(QObject *watched, QEvent *event)
         passedKey = 0;
         return true;
     }
-    voiceClient->setPushToTalkActive(type == QEvent::KeyPress);
+    // A release after talking already ended (or without a press) ends nothing.
+    if (type == QEvent::KeyPress || talking)
+        setTalking(type == QEvent::KeyPress, watched);
     return true;
 }

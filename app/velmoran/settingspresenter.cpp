@@ -103,8 +103,10 @@ SettingsPresenter::SettingsPresenter(CredentialStore *credentials, QObject *pare
     // Every property's change signal feeds propertyChanged, which saves them all.
     const QMetaObject *meta = metaObject();
     const QMetaMethod changed = meta->method(meta->indexOfSignal("propertyChanged()"));
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        connect(this, meta->property(i).notifySignal(), this, changed);
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).isWritable())
+            connect(this, meta->property(i).notifySignal(), this, changed);
+    }
     connect(this, &SettingsPresenter::propertyChanged, this, &SettingsPresenter::save);
 }
 
@@ -116,7 +118,7 @@ QStringList SettingsPresenter::storedPropertyNames()
     const QMetaObject &meta = staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QString name = QString::fromLatin1(meta.property(i).name());
-        if (name != QLatin1String("custom"))
+        if (name != QLatin1String("custom") && meta.property(i).isWritable())
             names.append(name);
     }
     return names;
@@ -247,18 +249,22 @@ void SettingsPresenter::savePassword(const QString &name)
 {
     const QString value = property(qPrintable(name)).toString();
     const auto stored = m_storedPasswords.constFind(name);
-    if (stored != m_storedPasswords.cend() && *stored == value)
+    if (stored != m_storedPasswords.cend() && *stored == value) {
+        setRefused(name, nullptr);
         return;
+    }
     const auto unread = m_unreadPasswords.constFind(name);
     if (unread != m_unreadPasswords.cend()) {
-        if (*unread == value)
+        if (*unread == value) {
+            setRefused(name, nullptr);
             return;
+        }
         m_unreadPasswords.remove(name);
     }
     QString error;
     if (m_credentials->write(name, value, &error)) {
         m_storedPasswords.insert(name, value);
-        m_refusedPasswords.remove(name);
+        setRefused(name, nullptr);
         QSettings().remove(settingsPrefix + name);
         return;
     }
@@ -267,7 +273,28 @@ void SettingsPresenter::savePassword(const QString &name)
     const auto refused = m_refusedPasswords.constFind(name);
     if (refused == m_refusedPasswords.cend() || *refused != value)
         qCWarning(lcShell).noquote() << "Could not save" << name << "in the credential store:" << error;
-    m_refusedPasswords.insert(name, value);
+    setRefused(name, &value);
+}
+
+void SettingsPresenter::setRefused(const QString &name, const QString *refusedValue)
+{
+    const bool was = m_refusedPasswords.contains(name);
+    if (refusedValue)
+        m_refusedPasswords.insert(name, *refusedValue);
+    else
+        m_refusedPasswords.remove(name);
+    if (was != bool(refusedValue))
+        emit refusedPasswordsChanged(refusedPasswords());
+}
+
+QStringList SettingsPresenter::refusedPasswords() const
+{
+    QStringList names;
+    for (const QString &name : passwordNames) {
+        if (m_refusedPasswords.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 bool SettingsPresenter::set_custom(QQmlPropertyMap *custom)

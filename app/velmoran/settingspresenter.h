@@ -72,6 +72,9 @@ class SettingsPresenter : public SettingsInterface
     Q_PROPERTY(int mathGroupIndex READ mathGroupIndex WRITE set_mathGroupIndex NOTIFY mathGroupIndexChanged)
     Q_PROPERTY(int mathExpressionIndex READ mathExpressionIndex WRITE set_mathExpressionIndex NOTIFY
                    mathExpressionIndexChanged)
+    // The passwords (by property name) whose current value the credential
+    // store refused: they last only until the program ends. Not a setting.
+    Q_PROPERTY(QStringList refusedPasswords READ refusedPasswords NOTIFY refusedPasswordsChanged)
 
 public:
     // credentials must outlive the presenter. Loads the store.
@@ -81,7 +84,7 @@ public:
     // "settings/": the group of the stored properties.
     static const QString settingsPrefix;
     static const QString customPrefix;
-    // The stored properties (all but custom) in order, and the three passwords.
+    // The stored properties (the writable ones but custom) in order, and the three passwords.
     static QStringList storedPropertyNames();
     static bool isPassword(const QString &propertyName);
 
@@ -125,6 +128,7 @@ public:
     QString firmwarePath() const { return m_firmwarePath; }
     int mathGroupIndex() const { return m_mathGroupIndex; }
     int mathExpressionIndex() const { return m_mathExpressionIndex; }
+    QStringList refusedPasswords() const;
 
 signals:
     void windowCountChanged(int windowCount);
@@ -169,6 +173,7 @@ signals:
     void mathExpressionIndexChanged(int mathExpressionIndex);
     void propertyChanged();
     void propertyWritten(QString name);
+    void refusedPasswordsChanged(const QStringList &refusedPasswords);
 
 public slots:
     bool set_windowCount(int windowCount);
@@ -235,6 +240,7 @@ private:
     void save();
     void saveAll();
     void savePassword(const QString &name);
+    void setRefused(const QString &name, const QString *refusedValue);
 
     CredentialStore *m_credentials = nullptr;
     bool m_loading = false;
@@ -242,7 +248,7 @@ private:
     bool m_saveAgain = false;
     // What the credential store holds for each password, as far as known.
     QHash<QString, QString> m_storedPasswords;
-    // The last value the store refused, so one failure is logged once.
+    // The value the store refused, while the password holds it; each refusal is logged once.
     QHash<QString, QString> m_refusedPasswords;
     // Passwords the store could not be read for, with the value shown instead.
     QHash<QString, QString> m_unreadPasswords;

@@ -51,6 +51,7 @@ VoiceClient::VoiceClient(std::unique_ptr<VoiceAudio> audioDevices, QObject *pare
     connect(webSocket, &QWebSocket::disconnected, this, &VoiceClient::onDisconnected);
     connectWebSocketError(webSocket, this, &VoiceClient::onWebSocketError);
     connect(webSocket, &QWebSocket::binaryMessageReceived, this, &VoiceClient::onBinaryMessageReceived);
+    connect(this, &VoiceClient::errorOccurred, this, &VoiceClient::setLastError);
     // Certificate checks stay on: errors are only logged, never ignored.
     connect(webSocket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
@@ -101,6 +102,11 @@ bool VoiceClient::setStatusMessage(const QString &statusMessage)
     return assignProperty(this, m_statusMessage, statusMessage, &VoiceClient::statusMessageChanged);
 }
 
+void VoiceClient::setLastError(const QString &lastError)
+{
+    assignProperty(this, m_lastError, lastError, &VoiceClient::lastErrorChanged);
+}
+
 void VoiceClient::setConnected(bool connected)
 {
     assignProperty(this, m_connected, connected, &VoiceClient::connectedChanged);
@@ -135,6 +141,7 @@ QUrl VoiceClient::serviceUrl() const
 
 void VoiceClient::connectToServer()
 {
+    setLastError(QString());
     if (m_voiceHost.isEmpty() || m_voiceUsername.isEmpty() || m_voicePassword.isEmpty()) {
         emit errorOccurred(QStringLiteral("Missing host, username, or password"));
         return;
@@ -163,6 +170,7 @@ void VoiceClient::connectToServer()
 
 void VoiceClient::disconnectFromServer()
 {
+    setLastError(QString());
     stopAudioCapture();
     stopAudioPlayback();
     webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
@@ -221,6 +229,7 @@ void VoiceClient::startAudioCapture()
         return;
     }
     connect(captureDevice, &QIODevice::readyRead, this, &VoiceClient::onCaptureReadyRead);
+    setLastError(QString());
     setStatusMessage(QStringLiteral("Audio capture started"));
     emit connectionStatusChanged();
 }

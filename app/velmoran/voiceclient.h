@@ -32,6 +32,9 @@ class VoiceClient : public QObject
     Q_PROPERTY(QString voicePassword READ voicePassword WRITE set_voicePassword NOTIFY voicePasswordChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+    // The text of the last errorOccurred, for the settings to show beside the
+    // status until the user's next connect or disconnect or a capture that starts.
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
     Q_PROPERTY(bool voiceActivityDetected READ voiceActivityDetected NOTIFY voiceActivityDetectedChanged)
     Q_PROPERTY(bool pushToTalkMode READ pushToTalkMode WRITE set_pushToTalkMode NOTIFY pushToTalkModeChanged)
     Q_PROPERTY(bool voiceUseSSL READ voiceUseSSL WRITE set_voiceUseSSL NOTIFY voiceUseSSLChanged)
@@ -56,6 +59,7 @@ public:
     QString voicePassword() const { return m_voicePassword; }
     bool connected() const { return m_connected; }
     QString statusMessage() const { return m_statusMessage; }
+    QString lastError() const { return m_lastError; }
     bool voiceActivityDetected() const { return m_voiceActivityDetected; }
     bool pushToTalkMode() const { return m_pushToTalkMode; }
     bool voiceUseSSL() const { return m_voiceUseSSL; }
@@ -94,6 +98,7 @@ signals:
     void voicePasswordChanged(QString voicePassword);
     void connectedChanged(bool connected);
     void statusMessageChanged(QString statusMessage);
+    void lastErrorChanged(QString lastError);
     void voiceActivityDetectedChanged(bool voiceActivityDetected);
     void pushToTalkModeChanged(bool pushToTalkMode);
     void voiceUseSSLChanged(bool voiceUseSSL);
@@ -113,6 +118,7 @@ private:
     // Encodes and sends frame after frame; the number sent, stopping at an encoder error.
     qsizetype encodeAndSend(const char *pcm, qsizetype frames);
     bool setStatusMessage(const QString &statusMessage);
+    void setLastError(const QString &lastError);
     void setConnected(bool connected);
     void setVoiceActivityDetected(bool detected);
 
@@ -121,6 +127,7 @@ private:
     QString m_voicePassword;
     bool m_connected = false;
     QString m_statusMessage;
+    QString m_lastError;
     bool m_voiceActivityDetected = false;
     bool m_pushToTalkMode = false;
     bool m_voiceUseSSL = false;

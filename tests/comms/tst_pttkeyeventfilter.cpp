@@ -4,6 +4,7 @@
 #include "settingspresenter.h"
 #include "testenvironment.h"
 #include "voiceclient.h"
+#include "voicepeer.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -96,6 +97,59 @@ private slots:
         s.key(QEvent::KeyRelease, key, autoRepeat, Qt::KeyboardModifiers(modifiers));
         QVERIFY(!s.client.voiceActivityDetected());
         QCOMPARE(s.audio.cues.size(), acts ? 2 : 0);
+    }
+
+    // The key goes down, then the release goes elsewhere: the application
+    // turns inactive, or another window takes the focus. Talking ends there,
+    // and the microphone sends nothing more.
+    void talkingEndsWhenTheFocusLeaves_data()
+    {
+        QTest::addColumn<bool>("otherWindow");
+        QTest::newRow("application inactive") << false;
+        QTest::newRow("another window focused") << true;
+    }
+    void talkingEndsWhenTheFocusLeaves()
+    {
+        QFETCH(bool, otherWindow);
+        Setup s;
+        VoicePeer peer;
+        QVERIFY(peer.server.listen());
+        s.client.set_voiceHost(peer.server.hostAndPort());
+        s.client.set_voiceUsername(QStringLiteral("car7"));
+        s.client.set_voicePassword(QStringLiteral("pw"));
+        s.client.set_pushToTalkMode(true);
+        s.client.connectToServer();
+        QTRY_VERIFY(s.client.connected());
+        s.client.startAudioCapture();
+        QVERIFY(s.client.captureRunning());
+
+        s.key(QEvent::KeyPress, Qt::Key_F1);
+        QVERIFY(s.client.voiceActivityDetected());
+        s.audio.input->push(VoiceAudioData::tone(640));
+        QTRY_VERIFY(!peer.packets().isEmpty());
+
+        QQuickWindow other;
+        if (otherWindow) {
+            other.show();
+            other.requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else {
+            QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+            QCoreApplication::sendEvent(qApp, &inactive);
+        }
+        QVERIFY(!s.client.voiceActivityDetected());
+        QCOMPARE(s.audio.cues.last(), VoiceAudio::Cue::Stop);
+        QTest::qWait(50);
+        const qsizetype sent = peer.packets().size();
+        s.audio.input->push(VoiceAudioData::tone(640));
+        QTest::qWait(100);
+        QCOMPARE(peer.packets().size(), sent);
+
+        // The release that follows, wherever it lands, ends nothing twice.
+        const qsizetype cues = s.audio.cues.size();
+        s.key(QEvent::KeyRelease, Qt::Key_F1);
+        QCOMPARE(s.audio.cues.size(), cues);
+        s.client.disconnectFromServer();
     }
 
     // An item waiting for the next key gets the push-to-talk key too, and

@@ -39,6 +39,23 @@ Item {
             tryCompare(textClient, "connected", true, 5000)
         }
 
+        // Send and Return while the chat is down keep the text for later.
+        function test_0_sendWhileDisconnectedKeepsTheText() {
+            const input = findNamed(overlay, "messageInput")
+            textClient.disconnectFromServer()
+            tryCompare(textClient, "connected", false, 5000)
+            input.text = "box now"
+            input.textInput.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(input.text, "box now")
+            mouseClick(findNamed(overlay, "sendButton"))
+            compare(input.text, "box now")
+            setup.connectChat()
+            tryCompare(textClient, "connected", true, 5000)
+            compare(setup.chatMessagesSent(), 0)
+            input.text = ""
+        }
+
         function test_1_blankTextIsNotSent() {
             verify(overlay.textClient)
             const input = findNamed(overlay, "messageInput")
@@ -93,6 +110,37 @@ Item {
             mouseRelease(page, x0 + 160, y0 + 50)
             verify(Math.abs(overlay.x - (x0 + 60)) <= 2, "x " + overlay.x)
             verify(Math.abs(overlay.y - (y0 + 30)) <= 2, "y " + overlay.y)
+        }
+
+        // A bubble lays out at most 4,000 characters and an ellipsis, so one
+        // long message, with break points or without, shows at once.
+        function test_4a_longMessagesAreCut_data() {
+            return [
+                { tag: "12", length: 12, spaces: false },
+                { tag: "4000", length: 4000, spaces: false },
+                { tag: "4001", length: 4001, spaces: false },
+                { tag: "60 k with spaces", length: 60000, spaces: true },
+                { tag: "200 k", length: 200000, spaces: false },
+                { tag: "200 k with spaces", length: 200000, spaces: true },
+                { tag: "1 M", length: 1000000, spaces: false },
+            ]
+        }
+        function test_4a_longMessagesAreCut(data) {
+            const unit = data.spaces ? "lap " : "x"
+            const text = unit.repeat(Math.ceil(data.length / unit.length)).slice(0, data.length)
+            const list = findNamed(overlay, "messageList")
+            const started = Date.now()
+            setup.appendChat("Pit Wall", text)
+            list.forceLayout()
+            list.positionViewAtEnd()
+            const shown = findNamed(list.itemAtIndex(list.count - 1), "bubbleText")
+            const cut = data.length > 4000
+            compare(shown.text.length, cut ? 4001 : data.length)
+            compare(shown.text.endsWith("…"), cut)
+            verify(shown.lineCount > 0)
+            waitForRendering(list)
+            const elapsed = Date.now() - started
+            verify(elapsed < 1000, "shown after " + elapsed + " ms")
         }
 
         function test_5_closeHides() {

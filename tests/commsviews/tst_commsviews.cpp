@@ -1,3 +1,4 @@
+#include "chatmessagemodel.h"
 #include "chatpeer.h"
 #include "fakevoiceaudio.h"
 #include "inmemorycredentialstore.h"
@@ -40,6 +41,11 @@ public:
     {
         chat->server.sendText(ChatPeer::chatFrame({{"name", name}, {"msg", message}}));
     }
+    // A row straight into the history the client keeps, of any length.
+    Q_INVOKABLE void appendChat(const QString &name, const QString &message)
+    {
+        text->messageHistory()->append({name, message, false});
+    }
     Q_INVOKABLE void connectVoice()
     {
         voice->set_voiceHost(voicePeer->server.hostAndPort());
@@ -48,6 +54,10 @@ public:
         voice->connectToServer();
     }
     Q_INVOKABLE bool voicePlaybackRunning() const { return voice->playbackRunning(); }
+    // As on a machine without a credential store.
+    Q_INVOKABLE void failCredentials(bool fail) { credentials.setFailing(fail); }
+    // As on a machine without a microphone.
+    Q_INVOKABLE void failVoiceCapture(bool fail) { audio.failCapture = fail; }
     // Warnings the views raised since the last call: a QML warning is a typo
     // that would reach users, so every test case ends by asking.
     Q_INVOKABLE QString takeViewWarnings() { return ViewWarnings::take(); }
@@ -70,6 +80,13 @@ public slots:
                     voice->startAudioPlayback();
                 }
             });
+            // The passwords the views edit reach the settings, as the composition wires them.
+            QObject::connect(telemetry.get(), &TelemetryClient::passwordChanged, settings.get(),
+                             &corvak::SettingsPresenter::set_password);
+            QObject::connect(voice.get(), &VoiceClient::voicePasswordChanged, settings.get(),
+                             &corvak::SettingsPresenter::set_voicePassword);
+            QObject::connect(text.get(), &TextClient::textPasswordChanged, settings.get(),
+                             &corvak::SettingsPresenter::set_textPassword);
             filter = std::make_unique<PttKeyEventFilter>(voice.get(), settings.get());
             QCoreApplication::instance()->installEventFilter(filter.get());
             chat = std::make_unique<ChatPeer>();

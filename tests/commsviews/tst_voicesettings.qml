@@ -3,11 +3,16 @@ import QtTest
 import "qrc:/qml/views"
 
 Item {
+    id: page
     width: 700
     height: 800
 
     VoiceSettingsView {
         id: view
+    }
+    Component {
+        id: viewComponent
+        VoiceSettingsView {}
     }
 
     TestCase {
@@ -118,6 +123,47 @@ Item {
                 grabImage(view).save(setup.grabFolder() + "/voicesettings.png")
             voiceClient.disconnectFromServer()
             tryCompare(voiceClient, "connected", false, 5000)
+        }
+
+        // A failure stays beside the status until the user's next Connect or
+        // Disconnect, or a capture that starts; a capture that fails while
+        // connecting still shows under "Connected to voice server".
+        function test_7_failuresShownUntilTheNextConnectOrDisconnect() {
+            const errorText = findNamed(view, "errorText")
+            const connectButton = findNamed(view, "connectButton")
+            verify(!errorText.visible)
+            const host = voiceClient.voiceHost
+            voiceClient.voiceHost = ""
+            mouseClick(connectButton)
+            compare(errorText.text, "Missing host, username, or password")
+            verify(errorText.visible)
+
+            setup.failVoiceCapture(true)
+            setup.connectVoice()
+            tryCompare(voiceClient, "connected", true, 5000)
+            compare(findNamed(view, "statusText").text, "Connected to voice server")
+            compare(errorText.text, "Failed to start audio capture")
+            // The pop-up makes its view afresh each time it opens.
+            const reopened = createTemporaryObject(viewComponent, page)
+            compare(findNamed(reopened, "errorText").text, "Failed to start audio capture")
+            waitForRendering(view)
+            if (setup.grabFolder() !== "")
+                grabImage(view).save(setup.grabFolder() + "/voicesettings-error.png")
+
+            setup.failVoiceCapture(false)
+            voiceClient.startAudioCapture()
+            compare(errorText.text, "")
+            verify(!errorText.visible)
+
+            setup.failVoiceCapture(true)
+            voiceClient.stopAudioCapture()
+            voiceClient.startAudioCapture()
+            compare(errorText.text, "Failed to start audio capture")
+            mouseClick(connectButton)
+            tryCompare(voiceClient, "connected", false, 5000)
+            compare(errorText.text, "")
+            setup.failVoiceCapture(false)
+            voiceClient.voiceHost = host
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "cursorpositionprovider.h"
+#include "qmltypes.h"
 #include "testenvironment.h"
 
 #include <QCursor>
@@ -6,8 +7,9 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
-// Gives the QML tests the module tree, the cursor position provider a window
-// has ("screenMousePosition"), and a way to place the cursor.
+// Gives the QML tests the module tree, the program's types of "Corvak" 1.0
+// (ColorValue as the window factory registers it), the cursor position
+// provider a window has ("screenMousePosition"), and a way to place the cursor.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ int main(int argc, char **argv)
 {
     corvak::test::isolateEnvironment();
     QTEST_SET_MAIN_SOURCE_PATH
+    corvak::registerQmlTypes();
+    corvak::registerColorValueType();
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "tst_controls", QUICK_TEST_SOURCE_DIR, &setup);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when the message catalogues in i18n/ do not match the marked texts of
 the sources, or when a language other than English has a text without a
-finished translation, or a translation that drops one of its placeholders.
+finished translation, a translation that drops one of its placeholders, or one
+that leaves the catalogue's glossary.
 
     check_catalogues.py <repository root>
 
@@ -17,6 +18,16 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|n)")
+
+# Terms each catalogue says one way: a source text with the term (whole word,
+# any case) has a translation with the catalogue's word for it. "Voice" is the
+# team radio, the service; the speaker's voice of "Voice Detected" is not.
+GLOSSARY = {
+    "de": [("Voice", "Funk")],
+    "fr": [("Voice", "radio")],
+    "it": [("Voice", "radio")],
+}
+NOT_THE_TERM = {"Voice Detected"}
 
 
 def messages(path):
@@ -57,6 +68,17 @@ def problems_of(committed, fresh, language):
             missing = wanted - set(PLACEHOLDER.findall(form))
             if missing:
                 found.append(f"drops {', '.join(sorted(missing))}: {where} -> {form!r}")
+            found.extend(glossary_problems(key[1], form, language, where))
+    return found
+
+
+def glossary_problems(source, translation, language, where):
+    if source in NOT_THE_TERM:
+        return []
+    found = []
+    for term, word in GLOSSARY.get(language, []):
+        if re.search(rf"\b{term}\b", source, re.IGNORECASE) and word.lower() not in translation.lower():
+            found.append(f"glossary: {term!r} is {word!r}: {where} -> {translation!r}")
     return found
 
 

@@ -256,6 +256,46 @@ private slots:
         QCOMPARE(client->host(), "other.invalid");
     }
 
+    // The voice connection starts playback only while "Enable Audio
+    // Playback" was left on; the stored choice holds from the first connect.
+    void voicePlaybackFollowsTheStoredChoice_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("playback");
+        QTest::newRow("never chosen") << QVariant() << true;
+        QTest::newRow("off") << QVariant(false) << false;
+        QTest::newRow("on") << QVariant(true) << true;
+    }
+    void voicePlaybackFollowsTheStoredChoice()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, playback);
+        TestWebSocketServer server;
+        QVERIFY(server.listen());
+        QSettings().setValue("settings/voiceHost", server.hostAndPort());
+        QSettings().setValue("settings/voiceUsername", "car7");
+        QSettings().setValue("settings/voiceUseSSL", false);
+        if (stored.isValid())
+            QSettings().setValue("customSetting-voicePlaybackEnabled", stored);
+        auto composition = start();
+        VoiceClient *voice = composition->shared().voiceClient;
+        voice->set_voicePassword("pw");
+        // Whether this machine has an output or not, a start says so.
+        QStringList said;
+        connect(voice, &VoiceClient::statusMessageChanged, this, [&](const QString &text) { said << text; });
+        connect(voice, &VoiceClient::errorOccurred, this, [&](const QString &text) { said << text; });
+
+        voice->connectToServer();
+        QTRY_VERIFY(voice->connected());
+        const bool started =
+            said.contains("Audio playback started") || said.contains("Failed to start audio playback");
+        QVERIFY2(started == playback, qPrintable(said.join(", ")));
+        if (!playback)
+            QVERIFY(!voice->playbackRunning());
+        voice->disconnectFromServer();
+        QTRY_VERIFY(!voice->connected());
+    }
+
     void telemetryReachesTheLiveListAndTheLogger()
     {
         TestWebSocketServer server;

@@ -438,6 +438,36 @@ private slots:
         QVERIFY(!QSettings().contains("settings/password"));
     }
 
+    // A password the store refused is named until the store takes it or it is
+    // set back to what the store holds, so the settings can say it will not last.
+    void refusedPasswordsAreNamed()
+    {
+        InMemoryCredentialStore credentials;
+        credentials.write("voicePassword", "kept", nullptr);
+        SettingsPresenter settings(&credentials);
+        QSignalSpy changed(&settings, &SettingsPresenter::refusedPasswordsChanged);
+        QVERIFY(settings.refusedPasswords().isEmpty());
+
+        credentials.setFailing(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not save voicePassword"));
+        settings.set_voicePassword(QStringLiteral("new"));
+        QCOMPARE(settings.refusedPasswords(), QStringList{"voicePassword"});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not save textPassword"));
+        settings.set_textPassword(QStringLiteral("t"));
+        QCOMPARE(settings.refusedPasswords(), QStringList({"voicePassword", "textPassword"}));
+        settings.set_voicePassword(QStringLiteral("kept"));
+        QCOMPARE(settings.refusedPasswords(), QStringList{"textPassword"});
+
+        credentials.setFailing(false);
+        settings.set_host(QStringLiteral("h"));
+        QVERIFY(settings.refusedPasswords().isEmpty());
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(changed.last().first().toStringList(), QStringList());
+        // It is no setting: neither stored nor exported.
+        QVERIFY(!SettingsPresenter::storedPropertyNames().contains("refusedPasswords"));
+        QVERIFY(!exported(settings).contains("settings/refusedPasswords"));
+    }
+
     void unchangedPasswordsAreNotRewritten()
     {
         InMemoryCredentialStore credentials;

@@ -33,16 +33,24 @@ CheckBox {
         enabled: control.enabled
     }
 
-    contentItem: CvText {
-        id: labelText
-        width: control.labelWidth
-        height: control.height
-        text: control.text
-        font: control.font
-        color: control.foregroundColor
-        opacity: control.enabled ? 1 : Style.opacityDisabled
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    // The control sizes its content item to the whole width; the label inside
+    // keeps to labelWidth, so a long one is elided before the box.
+    contentItem: Item {
+        implicitWidth: control.labelWidth
+        implicitHeight: labelText.implicitHeight
+
+        CvText {
+            id: labelText
+            objectName: "label"
+            width: control.labelWidth
+            height: parent.height
+            text: control.text
+            font: control.font
+            color: control.foregroundColor
+            opacity: control.enabled ? 1 : Style.opacityDisabled
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
 
     indicator: Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Corvak 1.0
 
 // A colour field: "#" and 6 or 8 hexadecimal digits, with a preview that opens
 // a colour dialog.
@@ -24,9 +25,8 @@ Item {
     implicitHeight: Style.dimensionControlImplicitHeight
 
     // Holds the colour, invalid until one is set.
-    QtObject {
+    ColorValue {
         id: colorValue
-        property color value
     }
 
     CvText {
@@ -40,6 +40,7 @@ Item {
     }
     CvTextInput {
         id: input
+        objectName: "colorInput"
         x: control.label.length > 0 ? control.labelWidth + 6 : 0
         width: control.width - x - preview.width - 6
         height: parent.height

@@ -13,6 +13,8 @@ ComboBox {
     property real labelWidth: label.length > 0 ? labelText.implicitWidth : 0
     property color foregroundColor: hover.hovered ? Style.colorForegroundHover : Style.colorForeground
     readonly property real fieldX: labelWidth > 0 ? labelWidth + 5 : 0
+    // A Return or Enter pressed on the closed combo itself, until its release.
+    property bool returnPressedClosed: false
 
     signal stringValueFinishedEditing(string value)
 
@@ -34,9 +36,20 @@ ComboBox {
     opacity: enabled ? Style.opacityEnabled : Style.opacityDisabled
 
     // Space opens the list as the combo box does itself; Return and Enter open
-    // it on release, where the combo box would otherwise only close it.
+    // it on release, where the combo box would otherwise only close it. Only a
+    // key pressed on the closed combo itself opens it: the Return that ends an
+    // edit hands the focus here before its release arrives.
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+            returnPressedClosed = !popup.visible && !event.isAutoRepeat
+        event.accepted = false
+    }
     Keys.onReleased: function (event) {
-        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !popup.visible) {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        const open = returnPressedClosed && !popup.visible
+        returnPressedClosed = false
+        if (open) {
             popup.open()
             event.accepted = true
         }

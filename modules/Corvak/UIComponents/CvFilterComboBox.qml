@@ -29,23 +29,30 @@ FocusScope {
     property color foregroundColor: hover.hovered || hasDragDropHover ? Style.colorForegroundHover
                                                                                : Style.colorForeground
     readonly property alias popup: popup
+    // A plain list reaches the list and the lookups as an item model of its
+    // own: each string or number as "display", each object with its keys.
+    readonly property bool plainList: model !== null && model !== undefined && typeof model.rowCount !== "function"
+                                      && model.length !== undefined
+    readonly property var itemModel: plainList ? listAdapter : model
+    readonly property string textRoleName: textRole.length > 0 || !plainList ? textRole : "display"
+    readonly property string valueRoleName: valueRole.length > 0 || !plainList ? valueRole : "display"
 
     signal activated(int index)
     signal valueChanged(string value)
 
     function indexOfValue(value) {
-        if (!model || !lookup.sourceModel)
+        if (!itemModel || !lookup.sourceModel)
             return -1
-        return lookup.indexOfValue(value, lookup.roleNameToRole(valueRole))
+        return lookup.indexOfValue(value, lookup.roleNameToRole(valueRoleName))
     }
 
     function updateDisplayText() {
-        if (!model || !lookup.sourceModel || currentIndex < 0 || currentIndex >= model.rowCount()) {
+        if (!itemModel || !lookup.sourceModel || currentIndex < 0 || currentIndex >= itemModel.rowCount()) {
             displayText = ""
             return
         }
-        const role = textRole.length > 0 ? lookup.roleNameToRole(textRole) : Qt.DisplayRole
-        const text = model.data(model.index(currentIndex, 0), role)
+        const role = textRoleName.length > 0 ? lookup.roleNameToRole(textRoleName) : Qt.DisplayRole
+        const text = itemModel.data(itemModel.index(currentIndex, 0), role)
         if (text !== undefined && text !== null && String(text) !== "")
             displayText = String(text)
     }
@@ -78,10 +85,26 @@ FocusScope {
         ColorAnimation { duration: Style.animationDurationNormal }
     }
 
+    function fillListAdapter() {
+        listAdapter.clear()
+        if (!plainList)
+            return
+        for (let i = 0; i < model.length; ++i) {
+            const entry = model[i]
+            listAdapter.append(typeof entry === "object" && entry !== null ? entry : { display: entry })
+        }
+    }
+
     onCurrentIndexChanged: updateDisplayText()
-    onModelChanged: updateDisplayText()
+    onModelChanged: {
+        fillListAdapter()
+        updateDisplayText()
+    }
     onTextRoleChanged: updateDisplayText()
-    Component.onCompleted: updateDisplayText()
+    Component.onCompleted: {
+        fillListAdapter()
+        updateDisplayText()
+    }
 
     Keys.onReturnPressed: popup.open()
     Keys.onEnterPressed: popup.open()
@@ -91,12 +114,16 @@ FocusScope {
     // pattern it passes every row through unchanged.
     SiftModelFilter {
         id: lookup
-        sourceModel: control.model ? control.model : null
+        sourceModel: control.itemModel ? control.itemModel : null
         onSourceModelChanged: control.updateDisplayText()
     }
 
+    ListModel {
+        id: listAdapter
+    }
+
     Connections {
-        target: control.model ? control.model : null
+        target: control.itemModel ? control.itemModel : null
         ignoreUnknownSignals: true
         function onDataChanged() { control.updateDisplayText() }
         function onModelReset() { control.updateDisplayText() }
@@ -268,9 +295,9 @@ FocusScope {
 
                 SiftModelFilter {
                     id: sift
-                    sourceModel: popup.visible && control.model ? control.model : null
+                    sourceModel: popup.visible && control.itemModel ? control.itemModel : null
                     pattern: filterField.text
-                    filterTextRoleName: control.textRole
+                    filterTextRoleName: control.textRoleName
                     ignoreEmptyRoleName: control.valueRole
                     // The delayed re-filter can drop the current row: keep the first one current.
                     onLayoutChanged: if (filterField.text.length > 0)

@@ -31,7 +31,7 @@ SpinBox {
         objectName: "spinText"
         text: control.displayText
         font: control.font
-        color: control.activeFocus && !acceptableInput ? Style.colorError : control.foregroundColor
+        color: acceptableInput ? control.foregroundColor : Style.colorError
         selectionColor: Qt.darker(Style.colorPrimary, 2)
         selectedTextColor: Style.colorForeground
         horizontalAlignment: Qt.AlignHCenter

@@ -129,6 +129,24 @@ Item {
             compare(labelled.implicitWidth, 80 + labelled.indicator.width + 10)
         }
 
+        // The label is laid out and elided within labelWidth, never under the
+        // box (long translations of "Use SSL/TLS" in the voice settings).
+        function test_checkBoxLabelKeepsBeforeItsBox_data() {
+            return [
+                { tag: "Russian", text: "Использовать SSL/TLS", labelWidth: 80, truncated: true },
+                { tag: "German", text: "SSL/TLS verwenden", labelWidth: 80, truncated: true },
+                { tag: "fits", text: "SSL", labelWidth: 120, truncated: false },
+            ]
+        }
+        function test_checkBoxLabelKeepsBeforeItsBox(data) {
+            const box = make(checkBoxComponent, { text: data.text, labelWidth: data.labelWidth })
+            const label = findChild(box, "label")
+            compare(label.width, data.labelWidth)
+            compare(label.truncated, data.truncated)
+            verify(label.contentWidth <= data.labelWidth, "laid out " + label.contentWidth)
+            verify(label.mapToItem(box, label.width, 0).x < box.indicator.x)
+        }
+
         function test_radioButtonReturnChecksOnce() {
             const radio = make(radioComponent)
             toggledSpy.target = radio

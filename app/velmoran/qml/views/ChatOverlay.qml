@@ -17,14 +17,28 @@ Rectangle {
 
     property bool folded: false
     readonly property int titleBarHeight: 40
+    // A bubble lays out at most this many characters, then "…": the layout of
+    // one long text without break points would hold up the whole program.
+    readonly property int bubbleTextLimit: 4000
 
+    // While the chat is disconnected the text stays in the field to send later.
     function sendCurrentText() {
         const text = messageInput.text
-        if (text.trim().length === 0 || !root.textClient)
+        if (text.trim().length === 0 || !root.textClient || !root.textClient.connected)
             return
         root.textClient.sendMessage(text)
         messageInput.text = ""
         messageInput.textInput.forceActiveFocus()
+    }
+
+    function bubbleText(text) {
+        if (text.length <= bubbleTextLimit)
+            return text
+        let end = bubbleTextLimit
+        const last = text.charCodeAt(end - 1)
+        if (last >= 0xD800 && last <= 0xDBFF)
+            --end // never half a surrogate pair
+        return text.slice(0, end) + "…"
     }
 
     x: initialX
@@ -147,8 +161,9 @@ Rectangle {
                             font.pixelSize: Style.fontSizeNotePx
                         }
                         Text {
+                            objectName: "bubbleText"
                             width: Math.min(implicitWidth, row.width * 0.8 - 20)
-                            text: row.messageText
+                            text: root.bubbleText(row.messageText)
                             wrapMode: Text.Wrap
                             color: row.isOwn ? "white" : "#e0e0e0"
                             font.pixelSize: Style.fontSizeNormalPx

@@ -37,6 +37,10 @@ SettingsPanel {
         text: root.client ? root.client.password : ""
         onEditingFinished: root.client.password = text
     }
+    PasswordNote {
+        objectName: "passwordNote"
+        setting: "password"
+    }
     CvCheckBox {
         objectName: "sslBox"
         text: qsTr("Use SSL")

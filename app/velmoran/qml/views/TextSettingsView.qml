@@ -76,6 +76,10 @@ SettingsPanel {
         text: root.client ? root.client.textPassword : ""
         onEditingFinished: root.edited("textPassword", text)
     }
+    PasswordNote {
+        objectName: "passwordNote"
+        setting: "textPassword"
+    }
     CvCheckBox {
         objectName: "sslBox"
         enabled: root.editable

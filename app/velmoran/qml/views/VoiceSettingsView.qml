@@ -75,6 +75,10 @@ SettingsPanel {
         text: root.client ? root.client.voicePassword : ""
         onEditingFinished: if (root.client.voicePassword !== text) root.client.voicePassword = text
     }
+    PasswordNote {
+        objectName: "passwordNote"
+        setting: "voicePassword"
+    }
     CvCheckBox {
         objectName: "sslBox"
         labelWidth: 120
@@ -113,9 +117,22 @@ SettingsPanel {
         text: root.editable ? qsTr("Connect") : qsTr("Disconnect")
         onClicked: root.editable ? root.client.connectToServer() : root.client.disconnectFromServer()
     }
-    CvText {
-        objectName: "statusText"
-        text: root.client ? root.client.statusMessage : ""
+    // The last failure stays beside the status: a capture that fails while
+    // connecting is followed by "Connected to voice server".
+    Row {
+        spacing: 2 * Style.dimensionSpacing
+        CvText {
+            objectName: "statusText"
+            text: root.client ? root.client.statusMessage : ""
+        }
+        CvText {
+            objectName: "errorText"
+            visible: text !== ""
+            width: Math.min(implicitWidth, root.fieldWidth)
+            wrapMode: Text.Wrap
+            color: Style.colorError
+            text: root.client ? root.client.lastError : ""
+        }
     }
 
     Heading { text: qsTr("Push-to-Talk (PTT)") }
