@@ -1,4 +1,5 @@
 #include "appidentity.h"
+#include "applicationfonts.h"
 #include "channelfixture.h"
 #include "channelmanager.h"
 #include "composition.h"
@@ -6,10 +7,13 @@
 #include "datafolder.h"
 #include "inmemorycredentialstore.h"
 #include "mainwindowfactory.h"
+#include "resourcesets.h"
 #include "telemetryclient.h"
 #include "testenvironment.h"
 #include "testwebsocketserver.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -49,11 +53,60 @@ public:
     }
     Q_INVOKABLE void disconnectTelemetry() { m_composition->shared().telemetryClient->disconnect(); }
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings().value(key); }
-    // The root item of the program's own first window, which the language
-    // switch retranslates (the test's windows are not the program's).
-    Q_INVOKABLE QObject *programWindowRoot() const
+
+    // The program's own windows, as the composition keeps them: window-level
+    // behaviour (sizes, dialogs, several windows) is tested there, since a
+    // test's window already has its size and never opens a dialog.
+    Q_INVOKABLE int programWindowCount() const { return int(m_composition->windows().size()); }
+    Q_INVOKABLE QObject *programWindow(int index = 0) const { return window(index); }
+    Q_INVOKABLE QObject *programWindowRoot(int index = 0) const
     {
-        return m_composition->windows().constFirst()->rootObject();
+        CvQuickView *view = window(index);
+        return view ? view->rootObject() : nullptr;
+    }
+    // The index the window's QML was given.
+    Q_INVOKABLE int programWindowIndex(int index) const
+    {
+        CvQuickView *view = window(index);
+        return view ? view->rootContext()->contextProperty(QStringLiteral("windowIndex")).toInt() : -1;
+    }
+    // Resizes the window as a user would (within its limits) and waits until
+    // its root item has the size the window took.
+    Q_INVOKABLE bool resizeProgramWindow(int index, int width, int height) const
+    {
+        CvQuickView *view = window(index);
+        if (!view)
+            return false;
+        view->resize(width, height);
+        return QTest::qWaitFor([view] {
+            const QQuickItem *root = view->rootObject();
+            return root && view->isExposed() && qRound(root->width()) == view->width() &&
+                   qRound(root->height()) == view->height();
+        });
+    }
+    // The window a dialog of the program's QML shows in: the non-native file
+    // dialog is a pop-up of its parent window, so its own popup item is what
+    // the user sees. Null while no dialog of that window exists.
+    Q_INVOKABLE QObject *fileDialogPopup(int index) const
+    {
+        CvQuickView *view = window(index);
+        if (!view)
+            return nullptr;
+        for (QObject *object : view->findChildren<QObject *>())
+            if (object->inherits("QQuickFileDialogImpl") && object->property("visible").toBool())
+                return object;
+        return nullptr;
+    }
+    // Saves what the window shows as <CORVAK_GRAB_DIR>/<name>.png for a look;
+    // without that variable nothing is grabbed. Returns the file, or empty.
+    Q_INVOKABLE QString grabProgramWindow(int index, const QString &name) const
+    {
+        const QString folder = qEnvironmentVariable("CORVAK_GRAB_DIR");
+        CvQuickView *view = window(index);
+        if (folder.isEmpty() || !view)
+            return QString();
+        const QString file = QDir(folder).absoluteFilePath(name + QStringLiteral(".png"));
+        return view->grabWindow().save(file) ? file : QString();
     }
     Q_INVOKABLE QString registryLanguage() const
     {
@@ -78,8 +131,18 @@ public slots:
     void cleanupTestCase() { m_composition.reset(); }
 
 private:
+    CvQuickView *window(int index) const
+    {
+        const QList<CvQuickView *> windows = m_composition->windows();
+        return index >= 0 && index < windows.size() ? windows.at(index) : nullptr;
+    }
+
     void startComposition()
     {
+        // The program's resources and fonts, as main sets them up: texts are
+        // measured in the font the user sees.
+        corvak::registerCommonResourceSets();
+        QGuiApplication::setFont(corvak::ApplicationFonts::load());
         corvak::identity::apply();
         m_dataFolder = std::make_unique<corvak::DataFolder>();
         m_dataFolder->dir().mkpath("device");

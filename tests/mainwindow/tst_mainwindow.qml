@@ -3,7 +3,10 @@ import QtQuick.Controls.Basic
 import QtTest
 import Corvak 1.0
 
-// The root file and its menus over the program's real objects.
+// The root file and its menus over the program's real objects. Window-level
+// behaviour (sizes, dialogs, several windows) is tested in the program's own
+// windows (setup.programWindowRoot and the other program-window helpers); the
+// Loader below serves the rest.
 TestCase {
     id: testCase
     name: "MainWindow"
@@ -41,7 +44,17 @@ TestCase {
         return entries
     }
 
+    // The root item of the program's own window index, once it has its size.
+    function programRoot(index) {
+        const root = setup.programWindowRoot(index)
+        verify(root, "program window " + index)
+        return root
+    }
+
     function init() {
+        // The program's first window at its default size, the only one open.
+        settingsPresenter.windowCount = 1
+        verify(setup.resizeProgramWindow(0, 1400, 1000))
         settingsPresenter.locale = "en"
         dataLoggerPresenter.paused = false
         settingsPresenter.liveDrawerClosed = false
@@ -100,8 +113,7 @@ TestCase {
     // Choosing a language retranslates the program's running window at once,
     // the registry follows, and the choice is stored.
     function test_languageSwitchRetranslatesTheRunningWindow() {
-        const root = setup.programWindowRoot()
-        verify(root)
+        const root = programRoot(0)
         const fileMenu = find(root, "fileMenu")
         const pause = find(root, "pauseAction")
         settingsPresenter.locale = "en"
@@ -115,6 +127,7 @@ TestCase {
         verify(pause.text !== "Pause Logging")
         compare(setup.registryLanguage(), "de")
         compare(setup.storedSetting("settings/locale"), "de")
+        setup.grabProgramWindow(0, "language-de")
 
         find(root, "language_ja").triggered()
         tryCompare(fileMenu, "title", setup.translate("MainMenu", "File"))
@@ -155,8 +168,7 @@ TestCase {
     }
 
     function test_failedLogLoadIsShown() {
-        const main = createMain()
-        const popup = find(main, "fileErrorPopup")
+        const popup = find(programRoot(0), "fileErrorPopup")
         verify(!popup.visible)
         verify(!dataLoggerPresenter.loadFromFile("file:///nonexistent/folder/log.dlf"))
         tryCompare(popup, "visible", true)
@@ -167,7 +179,7 @@ TestCase {
     function test_registeredTypes() {
         compare(ConfigurationCommand.Edit, 3)
         compare(ConfigurationPresenter.Client, 3)
-        compare(ChannelProperty.NameWithUnits !== undefined, true)
+        compare(ChannelProperty.NameWithUnits, 2)
         let error = ""
         try {
             Qt.createQmlObject("import Corvak 1.0; ConfigurationPresenter {}", testCase)
