@@ -259,6 +259,10 @@ CvMenuBar {
         }
     }
 
+    // Every file dialog opens in this menu bar's window (parentWindow): one
+    // declared in a view's root file would otherwise look for its window
+    // before the view has put the root item into it, and show nowhere.
+    //
     // Log files: the three dialogs share one folder, kept under "logpath".
     readonly property var logNameFilters: ["Data Log File (*.dlf)", "*.*"]
     function storedLogFolder() {
@@ -272,6 +276,8 @@ CvMenuBar {
 
     FileDialog {
         id: saveDialog
+        objectName: "saveLogDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Save log to file")
         fileMode: FileDialog.SaveFile
         nameFilters: menuBar.logNameFilters
@@ -284,6 +290,8 @@ CvMenuBar {
     }
     FileDialog {
         id: saveVisibleDialog
+        objectName: "saveVisibleLogDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Save visible window to file")
         fileMode: FileDialog.SaveFile
         nameFilters: menuBar.logNameFilters
@@ -296,6 +304,8 @@ CvMenuBar {
     }
     FileDialog {
         id: loadDialog
+        objectName: "loadLogDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Load log from file")
         fileMode: FileDialog.OpenFile
         nameFilters: menuBar.logNameFilters
@@ -308,6 +318,8 @@ CvMenuBar {
     // Track map files: a GeoJSON track or a GPX file, never both.
     FileDialog {
         id: trackDialog
+        objectName: "trackFileDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Choose a track map GeoJSON file")
         fileMode: FileDialog.OpenFile
         nameFilters: ["GeoJSON files (*.geojson)", qsTr("All files (*)")]
@@ -325,6 +337,8 @@ CvMenuBar {
     }
     FileDialog {
         id: gpxDialog
+        objectName: "gpxFileDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Choose a GPX file")
         fileMode: FileDialog.OpenFile
         nameFilters: ["GPX files (*.gpx)", qsTr("All files (*)")]

@@ -9,10 +9,12 @@
 #include "mainwindowfactory.h"
 #include "resourcesets.h"
 #include "telemetryclient.h"
+#include "telemetryframes.h"
 #include "testenvironment.h"
 #include "testwebsocketserver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -32,12 +34,28 @@ public:
     Q_INVOKABLE bool connectTelemetry()
     {
         TelemetryClient *client = m_composition->shared().telemetryClient;
-        if (!m_server.listen())
+        if (m_server.port() == 0 && !m_server.listen())
             return false;
+        const int connections = m_server.connectionCount();
         client->setDataRateTimerActive(false);
         client->set_host(m_server.hostAndPort());
         client->loginAndConnect();
-        return m_server.waitForConnections();
+        return m_server.waitForConnections(connections + 1);
+    }
+    // Sends one update per value of Engine Speed, stamped 100 ms apart, through the
+    // connected client, and waits until each has been taken in (and logged).
+    Q_INVOKABLE bool sendEngineSpeeds(const QVariantList &values)
+    {
+        TelemetryClient *client = m_composition->shared().telemetryClient;
+        QSignalSpy taken(client, &TelemetryClient::liveValuesReceived);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            m_server.sendBinary(
+                TelemetryFrames::plain(quint64(1000 + 100 * i), {{0x01000064, values[i].toDouble()}}));
+            if (!QTest::qWaitFor([&] { return taken.size() > i; }))
+                return false;
+        }
+        client->tickDataRate(); // these bytes count in no later measurement
+        return true;
     }
     // Sends one message of size bytes, waits until the client has taken it in
     // and closes the measurement window.
@@ -53,6 +71,19 @@ public:
     }
     Q_INVOKABLE void disconnectTelemetry() { m_composition->shared().telemetryClient->disconnect(); }
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings().value(key); }
+    // A folder of the test's own for files the program writes, and a fixture
+    // file of the test sources (path relative to tests/), as URLs.
+    Q_INVOKABLE QUrl scratchFolder() const
+    {
+        const QString folder = corvak::test::isolatedRoot() + QStringLiteral("/files");
+        QDir().mkpath(folder);
+        return QUrl::fromLocalFile(folder);
+    }
+    Q_INVOKABLE QUrl fixture(const QString &path) const
+    {
+        return QUrl::fromLocalFile(QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR "/..")).absoluteFilePath(path));
+    }
+    Q_INVOKABLE bool fileExists(const QUrl &file) const { return QFileInfo(file.toLocalFile()).isFile(); }
 
     // The program's own windows, as the composition keeps them: window-level
     // behaviour (sizes, dialogs, several windows) is tested there, since a
@@ -96,6 +127,25 @@ public:
             if (object->inherits("QQuickFileDialogImpl") && object->property("visible").toBool())
                 return object;
         return nullptr;
+    }
+    // Makes the window the active one, as a click on it would: keys reach
+    // only the active window's focused item.
+    Q_INVOKABLE bool activateProgramWindow(int index) const
+    {
+        CvQuickView *view = window(index);
+        if (!view)
+            return false;
+        view->requestActivate();
+        return QTest::qWaitForWindowActive(view);
+    }
+    // Types Latin-1 text into the window key by key, as a user does (the
+    // test's own key functions reach only the test's window).
+    Q_INVOKABLE void typeInProgramWindow(int index, const QString &text) const
+    {
+        if (CvQuickView *view = window(index)) {
+            for (const QChar c : text)
+                QTest::keyClick(view, c.toLatin1());
+        }
     }
     // Saves what the window shows as <CORVAK_GRAB_DIR>/<name>.png for a look;
     // without that variable nothing is grabbed. Returns the file, or empty.
@@ -162,6 +212,9 @@ private:
 int main(int argc, char **argv)
 {
     corvak::test::isolateEnvironment();
+    // As the program sets it: the track page reads its GeoJSON file through
+    // XMLHttpRequest.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "tst_mainwindow", QUICK_TEST_SOURCE_DIR, &setup);

@@ -6,7 +6,10 @@ import Corvak 1.0
 // The root file and its menus over the program's real objects. Window-level
 // behaviour (sizes, dialogs, several windows) is tested in the program's own
 // windows (setup.programWindowRoot and the other program-window helpers); the
-// Loader below serves the rest.
+// Loader below serves the rest. A program window's objects belong to that
+// window's engine: read their QObject properties and call their methods, but
+// never read their var properties, which hand this engine the other engine's
+// script values (a crash once that window is gone).
 TestCase {
     id: testCase
     name: "MainWindow"
@@ -51,6 +54,87 @@ TestCase {
         return root
     }
 
+    // The first item under item (itself included) for which test holds.
+    function findItem(item, test) {
+        if (test(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Clicks a menu's title in the program's window, then its entry, as a
+    // user does.
+    function clickMenuEntry(root, menuName, entryText) {
+        const menu = find(root, menuName)
+        const bar = find(root, "mainMenu")
+        let title = null
+        for (let i = 0; i < bar.count; ++i) {
+            if (bar.menuAt(i) === menu)
+                title = bar.itemAt(i)
+        }
+        verify(title, menuName)
+        mouseClick(title)
+        tryCompare(menu, "opened", true)
+        const entry = menuEntries(menu).find(item => item.text === entryText)
+        verify(entry, entryText)
+        verify(entry.enabled, entryText)
+        mouseClick(entry)
+        tryCompare(menu, "visible", false, 5000, entryText)
+    }
+
+    // The file dialog of that name, checked as a user sees it once its menu
+    // entry was clicked: shown in the program's window, titled as the dialog,
+    // whole inside the window. Returns what the window shows of it.
+    function shownFileDialog(root, dialogName) {
+        const dialog = find(root, dialogName)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.parentWindow, setup.programWindow(0))
+        let shown = null
+        tryVerify(() => (shown = setup.fileDialogPopup(0)) !== null, 3000, dialogName + " shown in the window")
+        tryCompare(shown, "opened", true)
+        // Laid out (its name field shows only when saving) and drawn.
+        waitForRendering(shown.contentItem)
+        compare(shown.title, dialog.title)
+        verify(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= root.width
+               && shown.y + shown.height <= root.height, dialogName + " inside the window")
+        return shown
+    }
+
+    // Chooses a file in a shown file dialog as a user does: goes to the
+    // folder, types the name to save under or clicks the file to open, then
+    // clicks the dialog's accept button.
+    function chooseFile(shown, folder, fileName, saving) {
+        shown.currentFolder = folder
+        if (saving) {
+            // Typed into the name field, taken by Return (the dialog's accept
+            // button waits for that).
+            const field = find(shown, "fileNameTextField")
+            verify(setup.activateProgramWindow(0))
+            mouseClick(field)
+            verify(field.activeFocus)
+            field.selectAll()
+            setup.typeInProgramWindow(0, fileName + "\r")
+            compare(field.text, fileName)
+        } else {
+            const list = find(shown, "fileDialogListView")
+            let row = null
+            tryVerify(() => (row = findItem(list.contentItem, item => item.fileName === fileName)) !== null,
+                      3000, fileName + " listed")
+            mouseClick(row)
+        }
+        const buttons = findItem(shown.footer, item => item.standardButton !== undefined
+                                                       && item.standardButtons !== undefined)
+        verify(buttons, "the dialog's buttons")
+        const accept = buttons.standardButton(DialogButtonBox.Open)
+        verify(accept, "the dialog's accept button")
+        mouseClick(accept)
+        tryCompare(shown, "visible", false)
+    }
+
     function init() {
         // The program's first window at its default size, the only one open.
         settingsPresenter.windowCount = 1
@@ -58,6 +142,9 @@ TestCase {
         settingsPresenter.locale = "en"
         dataLoggerPresenter.paused = false
         settingsPresenter.liveDrawerClosed = false
+        settingsPresenter.windowType0 = "grid"
+        settingsPresenter.trackMapGeoJsonFilePath = ""
+        settingsPresenter.gpxFilePath = ""
     }
 
     function test_telemetryStatusShowsVehicleAndRate() {
@@ -151,6 +238,79 @@ TestCase {
         compare(setup.storedSetting("settings/liveDrawerClosed"), true)
         // A closed drawer shrinks to its bar.
         compare(secondDrawer.currentMaximumWidth, secondDrawer.closedWidth)
+    }
+
+    // The log dialogs of the Logger menu open in the program's window, and a
+    // log saved through them (whole and its visible window) loads back
+    // through them.
+    function test_logFilesGoThroughTheLoggerDialogs() {
+        const root = programRoot(0)
+        const engineSpeed = 0x01000064
+        verify(setup.connectTelemetry())
+        tryCompare(telemetryClient, "connected", true)
+        verify(setup.sendEngineSpeeds([1000, 2000, 3000, 4000]))
+        setup.disconnectTelemetry()
+        clickMenuEntry(root, "loggerMenu", "Pause Logging")
+        verify(dataLoggerPresenter.paused)
+        // What each file should hold: the whole log, and the window shown.
+        const files = [
+            { name: "whole.dlf", from: dataLoggerPresenter.loggedStartTimeMs, to: dataLoggerPresenter.loggedEndTimeMs },
+            { name: "visible.dlf", from: Math.max(dataLoggerPresenter.loggedStartTimeMs, dataLoggerPresenter.windowStartTimeMs),
+              to: Math.min(dataLoggerPresenter.loggedEndTimeMs, dataLoggerPresenter.windowEndTimeMs) },
+        ]
+        const valuesOf = file => [file.from, (file.from + file.to) / 2, file.to].map(
+                             time => dataLoggerPresenter.getValueAtTime(0, engineSpeed, time))
+        for (const file of files) {
+            verify(file.to > file.from, file.name)
+            file.values = valuesOf(file)
+        }
+        const folder = setup.scratchFolder()
+
+        clickMenuEntry(root, "loggerMenu", "Save Log to File")
+        chooseFile(shownFileDialog(root, "saveLogDialog"), folder, files[0].name, true)
+        verify(setup.fileExists(folder + "/" + files[0].name))
+        clickMenuEntry(root, "loggerMenu", "Save Visible Window to File")
+        chooseFile(shownFileDialog(root, "saveVisibleLogDialog"), folder, files[1].name, true)
+        verify(setup.fileExists(folder + "/" + files[1].name))
+
+        for (const file of files) {
+            clickMenuEntry(root, "loggerMenu", "Clear Logged Data")
+            clickMenuEntry(root, "loggerMenu", "Load Log from File")
+            const shown = shownFileDialog(root, "loadLogDialog")
+            // It starts in the folder the save dialogs left.
+            compare(String(shown.currentFolder), String(folder))
+            chooseFile(shown, folder, file.name, false)
+            compare(dataLoggerPresenter.lastOpenedLogName, file.name)
+            compare(dataLoggerPresenter.loggedStartTimeMs, file.from, file.name)
+            compare(dataLoggerPresenter.loggedEndTimeMs, file.to, file.name)
+            compare(valuesOf(file), file.values, file.name)
+        }
+        verify(!find(root, "fileErrorPopup").visible)
+        setup.grabProgramWindow(0, "log-loaded")
+    }
+
+    // The track map's dialogs of the View menu open in the program's window;
+    // the chosen file replaces the other kind and the track page shows it.
+    function test_trackFilesGoThroughTheViewDialogs_data() {
+        return [
+            { tag: "GeoJSON", entry: "Set Track File", dialog: "trackFileDialog", file: "track.geojson",
+              setting: "trackMapGeoJsonFilePath", other: "gpxFilePath", otherFile: "markers.gpx" },
+            { tag: "GPX", entry: "Set GPX File", dialog: "gpxFileDialog", file: "markers.gpx",
+              setting: "gpxFilePath", other: "trackMapGeoJsonFilePath", otherFile: "track.geojson" },
+        ]
+    }
+    function test_trackFilesGoThroughTheViewDialogs(data) {
+        const root = programRoot(0)
+        settingsPresenter.windowType0 = "track"
+        settingsPresenter[data.other] = String(setup.fixture("trackview/" + data.otherFile))
+        clickMenuEntry(root, "viewMenu", data.entry)
+        chooseFile(shownFileDialog(root, data.dialog), setup.fixture("trackview"), data.file, false)
+        compare(settingsPresenter[data.setting], String(setup.fixture("trackview/" + data.file)))
+        compare(settingsPresenter[data.other], "")
+        // The page's map bounds (not its var properties) come from the file.
+        const track = find(root, "pageLoader").item.item
+        tryVerify(() => track.minLon < track.maxLon && track.minLat < track.maxLat, 3000, "the map of " + data.file)
+        setup.grabProgramWindow(0, "track-" + data.tag)
     }
 
     function test_pageTypeChoosesThePage() {
