@@ -225,19 +225,36 @@ TestCase {
         compare(pause.text, "Pause Logging")
     }
 
-    function test_drawerStateIsSharedAndStored() {
-        const first = createMain()
-        const second = createMain()
-        const firstDrawer = find(first, "liveDrawer")
-        const secondDrawer = find(second, "liveDrawer")
-        verify(!secondDrawer.isClosed)
+    // In every window, after toggles in any window, each drawer takes the
+    // shared state, which is stored; the width is read once, when a window's
+    // QML is built, so a drag stored from another window moves no open drawer.
+    function test_drawerFollowsTheSharedStateInEveryWindow() {
+        settingsPresenter.windowCount = 2
+        compare(setup.programWindowCount(), 2)
+        const drawers = [find(programRoot(0), "liveDrawer"), find(programRoot(1), "liveDrawer")]
+        for (const [window, closed] of [[0, true], [1, false], [1, true], [0, false], [0, true], [0, false]]) {
+            mouseClick(find(drawers[window], drawers[window].isClosed ? "closedBar" : "drawerToggle"))
+            compare(settingsPresenter.liveDrawerClosed, closed)
+            compare(setup.storedSetting("settings/liveDrawerClosed"), closed)
+            for (const drawer of drawers) {
+                compare(drawer.isClosed, closed, "window " + drawers.indexOf(drawer) + " after a toggle in " + window)
+                // A closed drawer shrinks to its bar.
+                tryCompare(drawer, "width", closed ? drawer.closedWidth : 350)
+            }
+        }
+        // A change from elsewhere (an import) reaches every window too.
+        settingsPresenter.liveDrawerClosed = true
+        for (const drawer of drawers)
+            tryCompare(drawer, "width", drawer.closedWidth)
+        settingsPresenter.liveDrawerClosed = false
 
-        firstDrawer.toggleDrawer()
-        verify(firstDrawer.isClosed)
-        verify(secondDrawer.isClosed)
-        compare(setup.storedSetting("settings/liveDrawerClosed"), true)
-        // A closed drawer shrinks to its bar.
-        compare(secondDrawer.currentMaximumWidth, secondDrawer.closedWidth)
+        settingsPresenter.liveDrawerWidth = 450
+        settingsPresenter.windowCount = 3
+        tryCompare(find(programRoot(2), "liveDrawer"), "width", 450)
+        wait(100) // a frame for the open windows' layouts
+        for (const drawer of drawers)
+            compare(drawer.width, 350)
+        settingsPresenter.liveDrawerWidth = 320
     }
 
     // The log dialogs of the Logger menu open in the program's window, and a
@@ -311,6 +328,60 @@ TestCase {
         const track = find(root, "pageLoader").item.item
         tryVerify(() => track.minLon < track.maxLon && track.minLat < track.maxLat, 3000, "the map of " + data.file)
         setup.grabProgramWindow(0, "track-" + data.tag)
+    }
+
+    // The chat window opens 400 x 500, 420 pixels left of the window's right
+    // edge and 80 from its top, shorter in a window too low for it; it stays
+    // inside the window when that is made smaller and cannot be dragged out.
+    function test_chatWindowStaysInsideTheWindow_data() {
+        return [
+            { tag: "default size", width: 1400, height: 1000, chat: Qt.rect(980, 80, 400, 500) },
+            { tag: "minimum size", width: 960, height: 540, chat: Qt.rect(540, 80, 400, 460) },
+        ]
+    }
+    function test_chatWindowStaysInsideTheWindow(data) {
+        // A window of its own, new for each size.
+        settingsPresenter.windowCount = 2
+        const root = programRoot(1)
+        verify(setup.resizeProgramWindow(1, data.width, data.height))
+        compare(root.width, data.width)
+        compare(root.height, data.height)
+        const chat = find(root, "chatLoader").item
+        verify(chat)
+        const inWindow = () => {
+            const at = chat.mapToItem(root, 0, 0)
+            return Qt.rect(at.x, at.y, chat.width, chat.height)
+        }
+        const inside = () => {
+            const r = inWindow()
+            return r.x >= 0 && r.y >= 0 && r.x + r.width <= root.width && r.y + r.height <= root.height
+        }
+        clickMenuEntry(root, "viewMenu", "Show Chat Console")
+        tryCompare(chat, "opacity", 1)
+        compare(inWindow(), data.chat)
+        setup.grabProgramWindow(1, "chat-" + data.tag.replace(" ", "-"))
+
+        // Made as small as it gets after the chat opened.
+        verify(setup.resizeProgramWindow(1, 960, 540))
+        verify(inside(), "inside the minimum window: " + inWindow())
+        verify(setup.resizeProgramWindow(1, data.width, data.height))
+
+        // Dragged by its title bar far past each corner: its title bar stays
+        // in the window.
+        const titleBar = find(chat, "titleBar")
+        for (const [dx, dy] of [[-2000, -2000], [2000, 2000], [-2000, 2000], [2000, -2000]]) {
+            mouseDrag(titleBar, 100, 20, dx, dy)
+            verify(inside(), "dragged by " + dx + ", " + dy + ": " + inWindow())
+        }
+        mouseDrag(titleBar, 100, 20, -2000, -2000)
+        compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
+        setup.grabProgramWindow(1, "chat-dragged-" + data.tag.replace(" ", "-"))
+        // Closed and reopened where it was left.
+        mouseClick(find(chat, "closeButton"))
+        tryCompare(chat, "visible", false)
+        mouseClick(find(root, "chatButton"))
+        tryCompare(chat, "opacity", 1)
+        compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
     }
 
     function test_pageTypeChoosesThePage() {
