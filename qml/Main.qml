@@ -271,9 +271,10 @@ Rectangle {
                 objectName: "voiceStatus"
                 // At the window's minimum width the half-width tool bar cannot hold
                 // every state in every language: the voice and chat states give
-                // way, elided, so that the data rate stays whole.
+                // way, elided, so that the data rate stays whole. Whole pixels:
+                // the layout rounds a fractional limit down, which elides the text.
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 elide: Text.ElideRight
                 text: toolBar.voiceConnected ? qsTr("Voice Connected [%1]").arg(voiceClient.voiceUsername)
                                                    : qsTr("Voice Disconnected")
@@ -290,7 +291,7 @@ Rectangle {
             CvText {
                 objectName: "chatStatus"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 elide: Text.ElideRight
                 text: toolBar.chatConnected ? qsTr("Chat Connected [%1]").arg(textClient.textUsername)
                                                   : qsTr("Chat Disconnected")

@@ -8,6 +8,7 @@
 #include "inmemorycredentialstore.h"
 #include "mainwindowfactory.h"
 #include "resourcesets.h"
+#include "settingspresenter.h"
 #include "telemetryclient.h"
 #include "telemetryframes.h"
 #include "testenvironment.h"
@@ -84,6 +85,14 @@ public:
         return QUrl::fromLocalFile(QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR "/..")).absoluteFilePath(path));
     }
     Q_INVOKABLE bool fileExists(const QUrl &file) const { return QFileInfo(file.toLocalFile()).isFile(); }
+    // A window count set as by a click whose event is still pending: it
+    // arrives while the program next runs pending events.
+    Q_INVOKABLE void queueWindowCount(int count) const
+    {
+        corvak::SettingsPresenter *settings = m_composition->settings();
+        QMetaObject::invokeMethod(
+            settings, [settings, count] { settings->set_windowCount(count); }, Qt::QueuedConnection);
+    }
 
     // The program's own windows, as the composition keeps them: window-level
     // behaviour (sizes, dialogs, several windows) is tested there, since a

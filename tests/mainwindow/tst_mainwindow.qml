@@ -384,6 +384,50 @@ TestCase {
         compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
     }
 
+    // A window count that arrives while windows are being built (a click in
+    // an open window's menu, an import) is the one that holds: the windows
+    // end at the stored count with the indexes 0 to n-1, nothing built twice.
+    function test_windowCountChangeWhileWindowsAreBuilt_data() {
+        return [
+            { tag: "fewer", wanted: 4, meanwhile: 2 },
+            { tag: "more", wanted: 2, meanwhile: 3 },
+            { tag: "back to one", wanted: 3, meanwhile: 1 },
+        ]
+    }
+    function test_windowCountChangeWhileWindowsAreBuilt(data) {
+        setup.queueWindowCount(data.meanwhile)
+        settingsPresenter.windowCount = data.wanted
+        wait(0)
+        compare(settingsPresenter.windowCount, data.meanwhile)
+        compare(setup.programWindowCount(), data.meanwhile)
+        for (let i = 0; i < data.meanwhile; ++i)
+            compare(setup.programWindowIndex(i), i)
+    }
+
+    // At the default size every state of the tool bar shows whole, in every
+    // language (German the longest).
+    function test_toolBarStatesShowWhole_data() {
+        return ["en", "de", "es", "fr", "it", "ja", "ko", "pt", "ru", "zh"].map(code => ({ tag: code }))
+    }
+    function test_toolBarStatesShowWhole(data) {
+        const root = programRoot(0)
+        settingsPresenter.locale = data.tag
+        telemetryClient.username = "car7"
+        verify(setup.connectTelemetry())
+        tryCompare(telemetryClient, "connected", true)
+        for (const connected of [true, false]) {
+            waitForRendering(root)
+            for (const name of ["telemetryStatus", "voiceStatus", "chatStatus"]) {
+                const status = find(root, name)
+                verify(!status.truncated, data.tag + " " + name + ": " + status.text)
+                verify(status.width >= status.implicitWidth, data.tag + " " + name + ": " + status.text)
+            }
+            setup.grabProgramWindow(0, "toolbar-" + data.tag + (connected ? "-connected" : ""))
+            setup.disconnectTelemetry()
+            tryCompare(telemetryClient, "connected", false)
+        }
+    }
+
     function test_pageTypeChoosesThePage() {
         const main = createMain()
         const loader = find(main, "pageLoader")
