@@ -1,6 +1,8 @@
 #include "benchmarkmain.h"
+#include "channellistmodel.h"
 #include "channelmanager.h"
 #include "channelroles.h"
+#include "listmodelconcatenator.h"
 #include "siftmodelfilter.h"
 
 #include <QCoreApplication>

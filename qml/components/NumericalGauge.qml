@@ -20,6 +20,10 @@ Rectangle {
     readonly property alias settings: settingsPopup
     readonly property bool hovered: hover.hovered || settingsPopup.opened
     readonly property int headerFontPx: dynamicFontSize ? (width > height ? 0.3 * height : 0.15 * width) : 24
+    // A cell lower than two headers gives the value half of itself.
+    readonly property real headerHeight: Math.min(40, height / 2)
+
+    clip: true
 
     implicitWidth: 300
     implicitHeight: 100
@@ -47,8 +51,9 @@ Rectangle {
 
     Rectangle {
         id: header
+        objectName: "header"
         width: parent.width
-        height: 40
+        height: gauge.headerHeight
         color: Style.colorLayers[Math.min(gauge.uiLayer, 8)]
 
         CvText {
@@ -57,7 +62,8 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: Style.dimensionSpacing
             anchors.right: unitsText.left
-            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             fontSizeMode: Text.Fit
             font.pixelSize: gauge.headerFontPx
@@ -73,8 +79,9 @@ Rectangle {
             objectName: "unitsText"
             anchors.right: parent.right
             anchors.rightMargin: Style.dimensionSpacing
-            anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width / 2)
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
             opacity: 0.5
             elide: Text.ElideRight
             fontSizeMode: Text.Fit
@@ -95,10 +102,27 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         font.family: "Jetbrains Mono"
         font.bold: true
-        font.pixelSize: gauge.dynamicFontSize ? Math.max(1, gauge.height / 2) : 48
+        // The largest size up to the preferred one at which the text fits the
+        // area under the header; the font is monospaced, so its length and the
+        // advance tell its width without laying it out at each size. A line's
+        // ascent and descent each round up to a whole pixel.
+        font.pixelSize: Math.max(1, Math.floor(Math.min(gauge.dynamicFontSize ? gauge.height / 2 : 48,
+                                                        (height - 2) / valueMetrics.lineRatio,
+                                                        width / (textLength * valueMetrics.advanceRatio))))
+        // Sizes follow the length, which changes far less often than the text.
+        readonly property int textLength: text.length
         color: Style.channelStatusColor(valueModel.stale, valueModel.timedOut, Style.colorForeground)
         text: !valueModel.valid ? "-"
                                 : valueModel.displayValue + (gauge.showUnits ? " " + valueModel.units : "")
+    }
+
+    FontMetrics {
+        id: valueMetrics
+        readonly property real lineRatio: height / font.pixelSize
+        readonly property real advanceRatio: averageCharacterWidth / font.pixelSize
+        font.family: valueText.font.family
+        font.bold: true
+        font.pixelSize: 100
     }
 
     CvFontIconButton {

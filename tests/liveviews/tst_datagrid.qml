@@ -63,6 +63,57 @@ Item {
                 grabImage(grid).save(setup.grabFolder() + "/datagrid.png")
         }
 
+        // Every grid shape at the smallest window (its grid is 606 x 416 with the
+        // drawer open) keeps values of 1 to 12 characters inside the cell, under
+        // its header. Cells take the four channels in turn.
+        function test_valuesFitTheirCells_data() {
+            return [
+                { tag: "1 x 6", rows: 1, columns: 6 },
+                { tag: "2 x 2", rows: 2, columns: 2 },
+                { tag: "2 x 3", rows: 2, columns: 3 },
+                { tag: "8 x 4", rows: 8, columns: 4 },
+                { tag: "9 x 6", rows: 9, columns: 6 },
+            ]
+        }
+        function test_valuesFitTheirCells(data) {
+            const engineSpeed = 16777316, oilPressure = 16777329, lambda = 16842871
+            const channels = [engineSpeed, driveSpeed, oilPressure, lambda]
+            const values = [
+                [engineSpeed, 7, "7"], [engineSpeed, -4, "-4"], [driveSpeed, 0.5, "0.5"],
+                [driveSpeed, -1.5, "-1.5"], [oilPressure, 12.34, "12.34"], [oilPressure, -12.34, "-12.34"],
+                [lambda, 916.411, "916.411"], [lambda, -916.411, "-916.411"], [lambda, 49164.108, "49164.108"],
+                [engineSpeed, -123456789, "-123456789"], [oilPressure, 12345678.25, "12345678.25"],
+                [lambda, -1234567.125, "-1234567.125"],
+            ]
+            const count = data.rows * data.columns
+            setup.resetGrid(data.rows, data.columns, new Array(count).fill(0))
+            for (let k = 0; k < count; ++k)
+                config.modify(null, ConfigurationCommand.Edit, gridPath + ".components[" + k + "].numericalConfig.channelId",
+                              channels[k % channels.length], ConfigurationPresenter.Client)
+            const grid = createTemporaryObject(gridComponent, top, { width: 606, height: 416 })
+            const gauges = cells(grid).map(gauge)
+            compare(gauges.length, count)
+            for (const [channel, value, text] of values) {
+                setup.feedRealtime(channel, value)
+                for (const g of gauges.filter(g => g.channelId === channel)) {
+                    const shown = findChild(g, "valueText")
+                    compare(shown.text, text)
+                    const where = data.tag + " " + text + ": " + shown.paintedWidth + " x " + shown.paintedHeight
+                            + " in " + shown.width + " x " + shown.height + " at y " + shown.y + " of " + g.height
+                    verify(shown.y >= findChild(g, "header").height && shown.y + shown.height <= g.height, where)
+                    verify(shown.paintedWidth <= shown.width && shown.paintedHeight <= shown.height, where)
+                    verify(shown.font.pixelSize >= 1, where)
+                    for (const name of ["nameText", "unitsText"]) {
+                        const label = findChild(g, name)
+                        verify(label.paintedHeight <= findChild(g, "header").height, where + " " + name)
+                    }
+                }
+            }
+            waitForRendering(grid)
+            if (setup.grabFolder() !== "")
+                grabImage(grid).save(setup.grabFolder() + "/datagrid-" + data.rows + "x" + data.columns + ".png")
+        }
+
         // The layout choice: an Edit of rows, then a Resize of the components.
         function test_resizeFollowsRowsTimesColumns_data() {
             return [

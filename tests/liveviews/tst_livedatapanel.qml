@@ -12,6 +12,12 @@ Item {
         anchors.fill: parent
     }
 
+    property int framesSwapped: 0
+    Connections {
+        target: panel.Window.window
+        function onFrameSwapped() { ++framesSwapped }
+    }
+
     TestCase {
         name: "LiveDataPanel"
         when: windowShown
@@ -21,6 +27,7 @@ Item {
         readonly property double coolant: 16777321
 
         function init() {
+            panel.visible = true
             setup.reset()
             findNamed(panel, "filterField").text = ""
             setup.feedValue(engineSpeed, 6500)
@@ -95,6 +102,31 @@ Item {
             setup.feedValue(driveSpeed, 50)
             verify(Qt.colorEqual(value.color, Style.colorOverlay1))
             compare(value.text, "50.0")
+        }
+
+        // Hidden (the drawer closed), the list holds no rows, so values that keep
+        // arriving draw no frame; shown again it has them, scrolled where it was.
+        function test_hiddenListDrawsNothingAndComesBackInPlace() {
+            for (let k = 0; k < 30; ++k)
+                setup.feedValue(16777216 + 200 + k, k)
+            tryCompare(list(), "count", 33)
+            list().contentY = 120
+            panel.visible = false
+            compare(list().count, 0)
+            // The scroll bar fades out first.
+            let frames = -1
+            while (frames !== framesSwapped) {
+                frames = framesSwapped
+                wait(300)
+            }
+            setup.feedValue(driveSpeed, 77)
+            setup.advance(1500) // stale colours too
+            wait(100)
+            compare(framesSwapped, frames)
+            panel.visible = true
+            compare(list().count, 33)
+            compare(list().contentY, 120)
+            compare(findNamed(rowOf("Drive Speed"), "valueText").text, "77.0")
         }
 
         function test_rowNameDragsTheChannel() {

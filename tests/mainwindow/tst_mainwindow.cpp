@@ -7,6 +7,7 @@
 #include "datafolder.h"
 #include "inmemorycredentialstore.h"
 #include "mainwindowfactory.h"
+#include "realtimechanneldata.h"
 #include "resourcesets.h"
 #include "settingspresenter.h"
 #include "telemetryclient.h"
@@ -166,6 +167,12 @@ public:
             return QString();
         const QString file = QDir(folder).absoluteFilePath(name + QStringLiteral(".png"));
         return view->grabWindow().save(file) ? file : QString();
+    }
+    // A value in the store that the program's pages read, as the live chain puts it there.
+    Q_INVOKABLE void feedRealtime(double id, const QVariant &value)
+    {
+        m_composition->shared().realtimeChannelData->realtimeChannelValuesUpdate(
+            0, {{CorvakId(CorvakId::Raw(id)), value}});
     }
     Q_INVOKABLE QString registryLanguage() const
     {

@@ -56,17 +56,14 @@ Rectangle {
         pattern: filterField.text
     }
 
-    ListView {
+    LiveListView {
         id: list
         objectName: "channelList"
         x: 1
         y: filterRow.y + filterRow.height + Style.dimensionSpacing
         width: parent.width - 2
         height: parent.height - y - 1
-        clip: true
-        model: sift
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: CvScrollBar {}
+        rows: sift
 
         delegate: Item {
             id: row

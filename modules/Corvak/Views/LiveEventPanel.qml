@@ -45,17 +45,14 @@ Rectangle {
         title: qsTr("Event List")
     }
 
-    ListView {
+    LiveListView {
         id: list
         objectName: "eventList"
         x: 1
         y: header.y + header.height
         width: parent.width - 2
         height: clearButton.y - y - Style.dimensionSpacing
-        clip: true
-        model: panel.eventModel
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: CvScrollBar {}
+        rows: panel.eventModel
 
         delegate: Item {
             id: row
