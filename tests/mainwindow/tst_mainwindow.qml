@@ -269,18 +269,19 @@ TestCase {
         setup.disconnectTelemetry()
         clickMenuEntry(root, "loggerMenu", "Pause Logging")
         verify(dataLoggerPresenter.paused)
-        // What each file should hold: the whole log, and the window shown.
+        // The rows logged (stamped 100 ms apart), and what each file should
+        // hold of them: all, and those of the window shown.
+        const valueAt = time => dataLoggerPresenter.getValueAtTime(0, engineSpeed, time)
+        const rows = []
+        for (let time = dataLoggerPresenter.loggedStartTimeMs; time <= dataLoggerPresenter.loggedEndTimeMs; time += 100)
+            rows.push({ time: time, value: valueAt(time) })
+        compare(rows.length, 4)
+        const kept = (from, to) => rows.filter(row => row.time >= from && row.time <= to)
         const files = [
-            { name: "whole.dlf", from: dataLoggerPresenter.loggedStartTimeMs, to: dataLoggerPresenter.loggedEndTimeMs },
-            { name: "visible.dlf", from: Math.max(dataLoggerPresenter.loggedStartTimeMs, dataLoggerPresenter.windowStartTimeMs),
-              to: Math.min(dataLoggerPresenter.loggedEndTimeMs, dataLoggerPresenter.windowEndTimeMs) },
+            { name: "whole.dlf", rows: rows },
+            { name: "visible.dlf", rows: kept(dataLoggerPresenter.windowStartTimeMs, dataLoggerPresenter.windowEndTimeMs) },
         ]
-        const valuesOf = file => [file.from, (file.from + file.to) / 2, file.to].map(
-                             time => dataLoggerPresenter.getValueAtTime(0, engineSpeed, time))
-        for (const file of files) {
-            verify(file.to > file.from, file.name)
-            file.values = valuesOf(file)
-        }
+        verify(files[1].rows.length >= 2, "rows in the window shown")
         const folder = setup.scratchFolder()
 
         clickMenuEntry(root, "loggerMenu", "Save Log to File")
@@ -298,9 +299,9 @@ TestCase {
             compare(String(shown.currentFolder), String(folder))
             chooseFile(shown, folder, file.name, false)
             compare(dataLoggerPresenter.lastOpenedLogName, file.name)
-            compare(dataLoggerPresenter.loggedStartTimeMs, file.from, file.name)
-            compare(dataLoggerPresenter.loggedEndTimeMs, file.to, file.name)
-            compare(valuesOf(file), file.values, file.name)
+            compare(dataLoggerPresenter.loggedStartTimeMs, file.rows[0].time, file.name)
+            compare(dataLoggerPresenter.loggedEndTimeMs, file.rows[file.rows.length - 1].time, file.name)
+            compare(file.rows.map(row => valueAt(row.time)), file.rows.map(row => row.value), file.name)
         }
         verify(!find(root, "fileErrorPopup").visible)
         setup.grabProgramWindow(0, "log-loaded")
