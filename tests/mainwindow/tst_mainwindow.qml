@@ -145,6 +145,8 @@ TestCase {
         settingsPresenter.windowType0 = "grid"
         settingsPresenter.trackMapGeoJsonFilePath = ""
         settingsPresenter.gpxFilePath = ""
+        if (telemetryClient.connected)
+            setup.disconnectTelemetry()
     }
 
     function test_telemetryStatusShowsVehicleAndRate() {
@@ -417,11 +419,11 @@ TestCase {
         verify(setup.connectTelemetry())
         tryCompare(telemetryClient, "connected", true)
         for (const connected of [true, false]) {
-            waitForRendering(root)
+            // Once the bar has laid out the new texts.
             for (const name of ["telemetryStatus", "voiceStatus", "chatStatus"]) {
                 const status = find(root, name)
-                verify(!status.truncated, data.tag + " " + name + ": " + status.text)
-                verify(status.width >= status.implicitWidth, data.tag + " " + name + ": " + status.text)
+                tryVerify(() => !status.truncated && status.width >= status.implicitWidth, 1000,
+                          data.tag + " " + name + ": " + status.text)
             }
             setup.grabProgramWindow(0, "toolbar-" + data.tag + (connected ? "-connected" : ""))
             setup.disconnectTelemetry()
