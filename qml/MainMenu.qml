@@ -165,13 +165,13 @@ CvMenuBar {
             text: qsTr("Save Log to File")
             icon.name: FontIcons.save
             enabled: menuBar.loggerPaused
-            onTriggered: saveDialog.open()
+            onTriggered: menuBar.openSaveDialog(saveDialog)
         }
         Action {
             text: qsTr("Save Visible Window to File")
             icon.name: FontIcons.book_ribbon
             enabled: menuBar.loggerPaused
-            onTriggered: saveVisibleDialog.open()
+            onTriggered: menuBar.openSaveDialog(saveVisibleDialog)
         }
         Action {
             text: qsTr("Load Log from File")
@@ -273,6 +273,21 @@ CvMenuBar {
         if (String(folder) !== "")
             settingsPresenter.write("logpath", String(folder))
     }
+    // A save dialog opens on its folder with no file chosen, so that the name
+    // the user types is the one saved: Qt's own dialog would keep the file of
+    // its last save and save over that unless Return took the new name first.
+    // (currentFile reaches the shown dialog, selectedFile does not.)
+    function openSaveDialog(dialog) {
+        const folder = String(dialog.currentFolder)
+        if (folder !== "")
+            dialog.currentFile = folder.endsWith("/") ? folder : folder + "/"
+        dialog.open()
+    }
+    // A save dialog's folder is stored and is where the load dialog starts.
+    function saveFolderChanged(dialog) {
+        rememberLogFolder(dialog.currentFolder)
+        loadDialog.currentFolder = dialog.currentFolder
+    }
 
     FileDialog {
         id: saveDialog
@@ -282,10 +297,7 @@ CvMenuBar {
         fileMode: FileDialog.SaveFile
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
-        onCurrentFolderChanged: {
-            menuBar.rememberLogFolder(currentFolder)
-            loadDialog.currentFolder = currentFolder
-        }
+        onCurrentFolderChanged: menuBar.saveFolderChanged(saveDialog)
         onAccepted: dataLoggerPresenter.saveToFile(selectedFile)
     }
     FileDialog {
@@ -296,10 +308,7 @@ CvMenuBar {
         fileMode: FileDialog.SaveFile
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
-        onCurrentFolderChanged: {
-            menuBar.rememberLogFolder(currentFolder)
-            loadDialog.currentFolder = currentFolder
-        }
+        onCurrentFolderChanged: menuBar.saveFolderChanged(saveVisibleDialog)
         onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(selectedFile)
     }
     FileDialog {

@@ -101,6 +101,7 @@ TestCase {
         compare(shown.title, dialog.title)
         verify(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= root.width
                && shown.y + shown.height <= root.height, dialogName + " inside the window")
+        setup.grabProgramWindow(0, dialogName)
         return shown
     }
 
@@ -108,16 +109,19 @@ TestCase {
     // folder, types the name to save under or clicks the file to open, then
     // clicks the dialog's accept button.
     function chooseFile(shown, folder, fileName, saving) {
-        shown.currentFolder = folder
+        const moved = String(shown.currentFolder) !== String(folder)
+        if (moved)
+            shown.currentFolder = folder
         if (saving) {
-            // Typed into the name field, taken by Return (the dialog's accept
-            // button waits for that).
+            // No file chosen yet: typed into the empty name field, and, in a
+            // folder the user moved to, taken by Return (Qt's own dialog
+            // chooses no file there).
             const field = find(shown, "fileNameTextField")
+            compare(field.text, "")
             verify(setup.activateProgramWindow(0))
             mouseClick(field)
             verify(field.activeFocus)
-            field.selectAll()
-            setup.typeInProgramWindow(0, fileName + "\r")
+            setup.typeInProgramWindow(0, fileName + (moved ? "\r" : ""))
             compare(field.text, fileName)
         } else {
             const list = find(shown, "fileDialogListView")
@@ -126,13 +130,18 @@ TestCase {
                       3000, fileName + " listed")
             mouseClick(row)
         }
+        mouseClick(acceptButton(shown))
+        tryCompare(shown, "visible", false)
+    }
+
+    // The accept button of a shown file dialog.
+    function acceptButton(shown) {
         const buttons = findItem(shown.footer, item => item.standardButton !== undefined
                                                        && item.standardButtons !== undefined)
         verify(buttons, "the dialog's buttons")
         const accept = buttons.standardButton(DialogButtonBox.Open)
         verify(accept, "the dialog's accept button")
-        mouseClick(accept)
-        tryCompare(shown, "visible", false)
+        return accept
     }
 
     function init() {
@@ -292,6 +301,13 @@ TestCase {
         clickMenuEntry(root, "loggerMenu", "Save Visible Window to File")
         chooseFile(shownFileDialog(root, "saveVisibleLogDialog"), folder, files[1].name, true)
         verify(setup.fileExists(folder + "/" + files[1].name))
+        // Opened again, a save dialog saves under the name typed then, not
+        // over its last file.
+        clickMenuEntry(root, "loggerMenu", "Save Log to File")
+        const again = shownFileDialog(root, "saveLogDialog")
+        compare(String(again.currentFolder), String(folder))
+        chooseFile(again, folder, "again.dlf", true)
+        verify(setup.fileExists(folder + "/again.dlf"))
 
         for (const file of files) {
             clickMenuEntry(root, "loggerMenu", "Clear Logged Data")
