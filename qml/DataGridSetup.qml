@@ -12,8 +12,11 @@ Rectangle {
 
     property alias selectedGroup: groupList.selectedIndex
     property alias selectedGrid: gridList.selectedIndex
-    readonly property string groupPath: "gridGroups[" + selectedGroup + "]"
-    readonly property string gridPath: groupPath + ".gridViews[" + selectedGrid + "]"
+    // -1 is "nothing selected": as a path index it would name the last element.
+    readonly property string groupPath: selectedGroup >= 0 ? "gridGroups[" + selectedGroup + "]" : ""
+    readonly property string gridPath: hasGroup && selectedGrid >= 0 ? groupPath + ".gridViews[" + selectedGrid + "]" : ""
+    readonly property bool hasGroup: selectedGroup >= 0 && groupConfig.valid
+    readonly property bool hasGrid: gridPath !== "" && gridConfig.valid
 
     function send(cmd, path, value) {
         config.modify(gridSetup, cmd, path, value, ConfigurationPresenter.Client)
@@ -34,12 +37,16 @@ Rectangle {
         selectedGrid = 0
     }
     function addGrid() {
+        if (!hasGroup)
+            return
         send(ConfigurationCommand.Append, groupPath + ".gridViews")
         fillNewGrid(groupPath + ".gridViews")
         selectedGrid = grids.length - 1
     }
     // The layout choice: the dimension, then as many components as cells.
     function setLayout(field, value) {
+        if (!hasGrid)
+            return
         send(ConfigurationCommand.Edit, gridPath + "." + field, value)
         const rows = Math.max(1, Number(gridConfig.data.rows || 1))
         const columns = Math.max(1, Number(gridConfig.data.columns || 1))
@@ -96,7 +103,10 @@ Rectangle {
                 listModel: groups
                 key: "gridGroups"
                 function labelFetcher(modelItem) { return modelItem.name || qsTr("Unnamed Group") }
-                onSelectedIndexChanged: gridList.selectedIndex = selectedIndex >= 0 && grids.length > 0 ? 0 : -1
+                // The grid list may still show the group chosen before.
+                onSelectedIndexChanged: gridList.selectedIndex =
+                    selectedIndex >= 0 && config.size("gridGroups[" + selectedIndex + "].gridViews",
+                                                      ConfigurationPresenter.Client) > 0 ? 0 : -1
             }
             CvButton {
                 objectName: "addGroupButton"
@@ -111,14 +121,14 @@ Rectangle {
             }
             CvTextInput {
                 objectName: "groupNameField"
-                visible: groupConfig.valid
+                visible: gridSetup.hasGroup
                 width: parent.width
                 label: qsTr("Group Name")
-                text: groupConfig.valid ? groupConfig.data.name || "" : ""
+                text: gridSetup.hasGroup ? groupConfig.data.name || "" : ""
                 onEditingFinished: gridSetup.send(ConfigurationCommand.Edit, gridSetup.groupPath + ".name", text)
             }
             SaveConfigButton {
-                visible: groupConfig.valid
+                visible: gridSetup.hasGroup
                 text: qsTr("Save Group")
                 path: gridSetup.groupPath
                 configType: ConfigurationPresenter.Client
@@ -126,9 +136,11 @@ Rectangle {
             }
             CvConfirmButton {
                 objectName: "deleteGroupButton"
-                visible: groupConfig.valid
+                visible: gridSetup.hasGroup
                 text: qsTr("Delete Group")
                 onConfirmed: {
+                    if (!gridSetup.hasGroup)
+                        return
                     const path = gridSetup.groupPath
                     gridSetup.selectedGroup = -1
                     gridSetup.send(ConfigurationCommand.Remove, path)
@@ -141,7 +153,7 @@ Rectangle {
             width: (parent.width - 2 * parent.spacing) / 3
             height: parent.height
             spacing: Style.dimensionSpacing
-            visible: groupConfig.valid
+            visible: gridSetup.hasGroup
             CvText { text: qsTr("Grids"); font.bold: true }
             DragDropItemList {
                 id: gridList
@@ -165,14 +177,14 @@ Rectangle {
             }
             CvTextInput {
                 objectName: "gridNameField"
-                visible: gridConfig.valid
+                visible: gridSetup.hasGrid
                 width: parent.width
                 label: qsTr("Grid Name")
-                text: gridConfig.valid ? gridConfig.data.name || "" : ""
+                text: gridSetup.hasGrid ? gridConfig.data.name || "" : ""
                 onEditingFinished: gridSetup.send(ConfigurationCommand.Edit, gridSetup.gridPath + ".name", text)
             }
             SaveConfigButton {
-                visible: gridConfig.valid
+                visible: gridSetup.hasGrid
                 text: qsTr("Save Grid")
                 path: gridSetup.gridPath
                 configType: ConfigurationPresenter.Client
@@ -180,9 +192,11 @@ Rectangle {
             }
             CvConfirmButton {
                 objectName: "deleteGridButton"
-                visible: gridConfig.valid
+                visible: gridSetup.hasGrid
                 text: qsTr("Delete Grid")
                 onConfirmed: {
+                    if (!gridSetup.hasGrid)
+                        return
                     const path = gridSetup.gridPath
                     gridSetup.selectedGrid = -1
                     gridSetup.send(ConfigurationCommand.Remove, path)
@@ -194,14 +208,14 @@ Rectangle {
         Column {
             width: (parent.width - 2 * parent.spacing) / 3
             spacing: Style.dimensionSpacing
-            visible: gridConfig.valid
+            visible: gridSetup.hasGrid
             CvText { text: qsTr("Grid Layout"); font.bold: true }
             CvComboBox {
                 objectName: "rowsChoice"
                 width: parent.width
                 label: qsTr("Rows")
                 model: [1, 2, 3, 4, 5, 6, 7, 8, 9]
-                currentIndex: Math.max(1, Number(gridConfig.valid ? gridConfig.data.rows || 1 : 1)) - 1
+                currentIndex: Math.max(1, Number(gridSetup.hasGrid ? gridConfig.data.rows || 1 : 1)) - 1
                 onActivated: function (index) { gridSetup.setLayout("rows", index + 1) }
             }
             CvComboBox {
@@ -209,7 +223,7 @@ Rectangle {
                 width: parent.width
                 label: qsTr("Columns")
                 model: [1, 2, 3, 4, 5, 6]
-                currentIndex: Math.max(1, Number(gridConfig.valid ? gridConfig.data.columns || 1 : 1)) - 1
+                currentIndex: Math.max(1, Number(gridSetup.hasGrid ? gridConfig.data.columns || 1 : 1)) - 1
                 onActivated: function (index) { gridSetup.setLayout("columns", index + 1) }
             }
         }

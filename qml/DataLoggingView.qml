@@ -5,10 +5,12 @@ import Corvak.UIComponents 1.0
 
 // The "plots" page: a tab per logging group, the chosen group's pages below,
 // and the logging setup behind the edit button.
-Item {
+FocusScope {
     id: loggingView
 
-    property bool active: false
+    // The view holding the focus takes Ctrl+R: a "plot+plot" window holds two
+    // views, and two enabled shortcuts for one key would leave it to neither.
+    property bool active: activeFocus
     property int uiLayer: 0
     property string settingsExtraKey: ""
 

@@ -12,9 +12,11 @@ Item {
 
     readonly property int maxGroups: 7
     readonly property int maxPages: 8
-    readonly property string groupPath: groupList.selectedIndex >= 0
+    // A selection names an element that exists, or nothing.
+    readonly property string groupPath: groupList.selectedIndex >= 0 && groupList.selectedIndex < groups.length
                                         ? "loggingGroups[" + groupList.selectedIndex + "]" : ""
     readonly property string pagePath: groupPath !== "" && pageList.selectedIndex >= 0
+                                       && pageList.selectedIndex < pages.length
                                        ? groupPath + ".pages[" + pageList.selectedIndex + "]" : ""
 
     function edit(path, value) {
@@ -37,6 +39,11 @@ Item {
                       ConfigurationPresenter.Client)
         edit(groupPath + ".pages[-1].name", qsTr("New Page"))
         setPlotCount(groupPath + ".pages[-1]", 3, 0.333)
+    }
+    // Removes what path names; the list's selection goes with it.
+    function remove(path, list) {
+        list.selectedIndex = -1
+        config.modify(setup, ConfigurationCommand.Remove, path, undefined, ConfigurationPresenter.Client)
     }
     function addGroup() {
         config.modify(setup, ConfigurationCommand.Append, "loggingGroups", undefined, ConfigurationPresenter.Client)
@@ -138,9 +145,9 @@ Item {
                 nameFilters: ["Logging Group (*.logginggroup)"]
             }
             CvConfirmButton {
+                objectName: "deleteGroupButton"
                 text: qsTr("Delete Group")
-                onConfirmed: config.modify(setup, ConfigurationCommand.Remove, setup.groupPath, undefined,
-                                          ConfigurationPresenter.Client)
+                onConfirmed: setup.remove(setup.groupPath, groupList)
             }
             CvText {
                 text: qsTr("Pages")
@@ -194,9 +201,9 @@ Item {
                 nameFilters: ["Logging Page (*.loggingpage)"]
             }
             CvConfirmButton {
+                objectName: "deletePageButton"
                 text: qsTr("Delete Page")
-                onConfirmed: config.modify(setup, ConfigurationCommand.Remove, setup.pagePath, undefined,
-                                          ConfigurationPresenter.Client)
+                onConfirmed: setup.remove(setup.pagePath, pageList)
             }
             Item {
                 Layout.fillHeight: true

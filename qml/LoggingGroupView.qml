@@ -55,6 +55,41 @@ Item {
         }
     }
 
+    readonly property real minimumPlotHeight: 100
+    // The height the plots share: the split less its handles (4 pixels each).
+    readonly property real plotSpace: split.height - 4 * Math.max(0, repeater.count - 1)
+    // Each plot's height: the stored shares normalised over the page (a plot
+    // without one, added by Plot Count or stored before it had one, takes an
+    // equal share), none below the minimum while the page has room for them.
+    readonly property var plotHeights: {
+        const shares = []
+        for (let k = 0; k < repeater.count; ++k) {
+            const entry = repeater.itemAt(k)
+            shares.push(entry ? entry.share : 1)
+        }
+        return fittedHeights(shares, plotSpace, minimumPlotHeight)
+    }
+
+    // Heights in proportion to the shares over space; a plot whose part falls
+    // below the minimum gets the minimum, and the others share what is left.
+    function fittedHeights(shares, space, minimum) {
+        const heights = shares.map(() => minimum)
+        let open = shares.map((share, k) => k)
+        let room = space
+        while (open.length > 0) {
+            const total = open.reduce((sum, k) => sum + shares[k], 0)
+            const small = open.filter(k => room * shares[k] / total < minimum)
+            if (small.length === 0) {
+                for (const k of open)
+                    heights[k] = room * shares[k] / total
+                break
+            }
+            room -= minimum * small.length
+            open = open.filter(k => small.indexOf(k) < 0)
+        }
+        return heights
+    }
+
     CvSplitView {
         id: split
         objectName: "plotSplit"
@@ -83,8 +118,10 @@ Item {
                 required property int index
                 required property real splitRatio
                 readonly property string componentPath: groupView.pagePath + ".components[" + index + "]"
-                SplitView.minimumHeight: 100
-                SplitView.preferredHeight: split.height * splitRatio
+                readonly property real share: splitRatio > 0 && isFinite(splitRatio) ? splitRatio
+                                                                                      : 1 / repeater.count
+                SplitView.minimumHeight: groupView.minimumPlotHeight
+                SplitView.preferredHeight: groupView.plotHeights[index] || 0
 
                 ComponentLoader {
                     objectName: "componentLoader"

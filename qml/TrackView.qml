@@ -20,6 +20,8 @@ Item {
     property real centerProjX: 0
     property real centerProjY: 0
     property string trackName: ""
+    // True while a GeoJSON file is being read.
+    property bool geoJsonLoading: false
 
     // Mercator is infinite at the poles; this is where the usual web maps stop.
     readonly property real maxLatitude: 85.05112878
@@ -60,31 +62,34 @@ Item {
         maxLat = Math.max(maxLat, lat)
     }
 
-    // Calls visit(ring) for every coordinate list of a geometry, recursively.
+    // Calls visit(coordinates, kind) for every coordinate list of a geometry,
+    // recursively; kind is "points", "line" or "ring".
     function forEachPath(geometry, visit) {
         if (!geometry)
             return
         const c = geometry.coordinates
         switch (geometry.type) {
-        case "LineString":
-        case "MultiPoint":
-            visit(c, false)
-            break
         case "Point":
-            visit([c], false)
+            visit([c], "points")
+            break
+        case "MultiPoint":
+            visit(c, "points")
+            break
+        case "LineString":
+            visit(c, "line")
             break
         case "Polygon":
             for (const ring of c)
-                visit(ring, true)
+                visit(ring, "ring")
             break
         case "MultiLineString":
             for (const line of c)
-                visit(line, false)
+                visit(line, "line")
             break
         case "MultiPolygon":
             for (const polygon of c)
                 for (const ring of polygon)
-                    visit(ring, true)
+                    visit(ring, "ring")
             break
         case "GeometryCollection":
             for (const part of geometry.geometries)
@@ -110,24 +115,53 @@ Item {
         return Style.colorForeground
     }
 
-    function applyGeoJson(text) {
-        let doc
+    // The map of a GeoJSON text, read whole; throws on anything it cannot draw.
+    function parseGeoJson(text) {
+        const doc = JSON.parse(text)
+        if (!doc || typeof doc !== "object")
+            throw new Error("not a GeoJSON object")
+        if (doc.features === undefined)
+            doc.features = []
+        if (!Array.isArray(doc.features))
+            throw new Error("features is not a list")
+        const map = {
+            doc: doc,
+            trackName: doc.name !== undefined ? String(doc.name) : "",
+            featureNames: doc.features.map(featureName),
+            minLon: 180, maxLon: -180, minLat: 90, maxLat: -90
+        }
+        for (const feature of doc.features)
+            forEachPath(feature.geometry, coordinates => {
+                for (const point of coordinates) {
+                    const lon = point[0]
+                    const lat = point[1]
+                    if (!Number.isFinite(lon) || !Number.isFinite(lat))
+                        throw new Error("a coordinate is not a pair of numbers")
+                    map.minLon = Math.min(map.minLon, lon)
+                    map.maxLon = Math.max(map.maxLon, lon)
+                    map.minLat = Math.min(map.minLat, lat)
+                    map.maxLat = Math.max(map.maxLat, lat)
+                }
+            })
+        return map
+    }
+
+    // Shows the map of the text, or logs why not and keeps the one shown.
+    function applyGeoJson(text, url) {
+        let map
         try {
-            doc = JSON.parse(text)
+            map = parseGeoJson(text)
         } catch (e) {
-            console.warn("Failed to parse GeoJSON file:", e)
+            console.warn("Failed to read GeoJSON file", url + ":", e.message || e)
             return false
         }
-        const features = doc.features || []
-        trackName = doc.name !== undefined ? String(doc.name) : ""
-        featureNames = features.map(featureName)
-        resetBounds()
-        for (const feature of features)
-            forEachPath(feature.geometry, ring => {
-                for (const point of ring)
-                    extendBounds(point[0], point[1])
-            })
-        geojson = doc
+        trackName = map.trackName
+        featureNames = map.featureNames
+        minLon = map.minLon
+        maxLon = map.maxLon
+        minLat = map.minLat
+        maxLat = map.maxLat
+        geojson = map.doc
         updateProjection()
         canvas.requestPaint()
         return true
@@ -136,9 +170,13 @@ Item {
     function loadGeoJson(url) {
         const request = new XMLHttpRequest()
         request.onreadystatechange = function () {
-            if (request.readyState === XMLHttpRequest.DONE && request.status === 200)
-                applyGeoJson(request.responseText)
+            if (request.readyState !== XMLHttpRequest.DONE)
+                return
+            geoJsonLoading = false
+            if (request.status === 200)
+                applyGeoJson(request.responseText, url)
         }
+        geoJsonLoading = true
         request.open("GET", url)
         request.send()
     }
@@ -251,9 +289,10 @@ Item {
             const features = root.geojson.features || []
             for (let f = 0; f < features.length; ++f) {
                 ctx.strokeStyle = root.strokeColor(root.featureNames[f] || "")
-                root.forEachPath(features[f].geometry, (ring, closed) => {
-                    if (ring.length < 2)
+                root.forEachPath(features[f].geometry, (ring, kind) => {
+                    if (kind === "points" || ring.length < 2)
                         return
+                    const closed = kind === "ring"
                     tracePath(ctx, ring, closed)
                     if (closed) {
                         ctx.fillStyle = "blue"
@@ -445,9 +484,13 @@ Item {
                 label: qsTr("Accel: %1%").arg(accelerator.displayValue)
             }
             Bar {
-                fraction: (Number(brake.value) || 0) / 10000
+                objectName: "brakeBar"
+                // From the channel's own unit, whatever unit the user shows it in; no
+                // text while there is no value, as for the other readings.
+                readonly property real kPa: channelManager.valueInUnit(brake.channelId, Number(brake.value), "kPa")
+                fraction: isFinite(kPa) ? kPa / 10000 : 0
                 fill: Style.colorError
-                label: qsTr("Brake: %1 kPa").arg(Math.round(Number(brake.displayValue) || 0))
+                label: qsTr("Brake: %1 kPa").arg(isFinite(kPa) ? Math.round(kPa) : "")
             }
             Text {
                 text: qsTr("Gear: %1").arg(gear.valid ? gear.displayValue : qsTr("N/A"))

@@ -183,11 +183,24 @@ private slots:
         QCOMPARE(parser.lastError(), "Failed to open file: " + url);
     }
 
+    // A point without a finite lat and lon is skipped and not counted: the
+    // track page could not place it, and it would spoil the map's bounds.
+    void skippedPointIsNotCounted_data()
+    {
+        QTest::addColumn<QByteArray>("attributes");
+        QTest::newRow("no lon") << QByteArray("lat=\"1\"");
+        QTest::newRow("lat nan") << QByteArray("lat=\"nan\" lon=\"2\"");
+        QTest::newRow("lon inf") << QByteArray("lat=\"1\" lon=\"inf\"");
+        QTest::newRow("lat -inf") << QByteArray("lat=\"-inf\" lon=\"2\"");
+        QTest::newRow("lon overflows") << QByteArray("lat=\"1\" lon=\"1e400\"");
+    }
     void skippedPointIsNotCounted()
     {
+        QFETCH(QByteArray, attributes);
         GpxFileParser parser;
         const QVariantList points = parser.parseGpx(
-            "<gpx><wpt lat=\"1\"><name>no lon</name></wpt><wpt lat=\"1\" lon=\"2\"/>"
+            "<gpx><wpt " + attributes +
+            "><name>bad</name></wpt><wpt lat=\"1\" lon=\"2\"/>"
             "<wpt lat=\"3\" lon=\"4\"><extensions><description>120</description></extensions></wpt></gpx>");
         QCOMPARE(points.size(), 2);
         QCOMPARE(pointAt(points, 0).name, "Waypoint 1");

@@ -116,6 +116,53 @@ Item {
             compare(setup.describe(), "A[A0 1x2:2]")
         }
 
+        // "Nothing selected" (-1) names no element: no field shows one, no
+        // command goes to one, and a newly chosen group selects its own first grid.
+        function test_nothingSelectedIsNoElement_data() {
+            const confirm = (s, name) => findChild(s, name).confirmed()
+            return [
+                { tag: "opened", act: s => {}, layout: "A[A0 1x1:1]; B[B0 1x1:1]", group: -1, grid: -1, shown: [] },
+                { tag: "add grid without a group", act: s => s.addGrid(), layout: "A[A0 1x1:1]; B[B0 1x1:1]",
+                  group: -1, grid: -1, shown: [] },
+                { tag: "group deleted", act: s => { s.selectedGroup = 0; confirm(s, "deleteGroupButton") },
+                  layout: "B[B0 1x1:1]", group: -1, grid: -1, shown: [] },
+                { tag: "grid deleted", act: s => { s.selectedGroup = 1; confirm(s, "deleteGridButton") },
+                  layout: "A[A0 1x1:1]; B[]", group: 1, grid: -1,
+                  shown: ["groupNameField", "deleteGroupButton", "addGridButton"] },
+                { tag: "group after one without grids",
+                  act: s => {
+                      config.modify(null, ConfigurationCommand.Remove, "gridGroups[0].gridViews[0]", undefined,
+                                    ConfigurationPresenter.Client)
+                      s.selectedGroup = 0
+                      compare(s.selectedGrid, -1)
+                      s.selectedGroup = 1
+                  },
+                  layout: "A[]; B[B0 1x1:1]", group: 1, grid: 0,
+                  shown: ["groupNameField", "deleteGroupButton", "addGridButton", "gridNameField",
+                          "deleteGridButton", "rowsChoice"] },
+            ]
+        }
+        function test_nothingSelectedIsNoElement(data) {
+            setup.resetGroups(["A", "B"], 1)
+            const gridSetup = createTemporaryObject(setupComponent, top)
+            data.act(gridSetup)
+            compare(setup.describe(), data.layout)
+            compare(gridSetup.selectedGroup, data.group)
+            compare(gridSetup.selectedGrid, data.grid)
+            const controls = ["groupNameField", "deleteGroupButton", "addGridButton", "gridNameField",
+                              "deleteGridButton", "rowsChoice"]
+            compare(controls.filter(name => findChild(gridSetup, name).visible), data.shown)
+            if (data.group >= 0)
+                compare(findChild(gridSetup, "groupNameField").text, "AB"[data.group])
+            if (data.grid >= 0)
+                compare(findChild(gridSetup, "gridNameField").text, "AB"[data.group] + data.grid)
+            // A second delete of what is gone sends nothing either.
+            findChild(gridSetup, "deleteGroupButton").confirmed()
+            findChild(gridSetup, "deleteGridButton").confirmed()
+            if (data.group < 0)
+                compare(setup.describe(), data.layout)
+        }
+
         function test_renameAndDeleteGroup() {
             setup.resetGroups(["A", "B"], 1)
             const gridSetup = createTemporaryObject(setupComponent, top)

@@ -7,6 +7,7 @@
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "inmemorycredentialstore.h"
+#include "manualclock.h"
 #include "messages_velmoran.pb.h"
 #include "plotqmltypes.h"
 #include "settingspresenter.h"
@@ -31,6 +32,8 @@ public:
     {
         m_presenter->setBinaryClientConfiguration(std::make_shared<api::VelmoranClientConfig>());
         m_presenter->clearUndoStack();
+        m_dataLogger->set_paused(false);
+        m_logger->clear();
         const QStringList keys = m_settings->custom()->keys();
         for (const QString &key : keys)
             m_settings->custom()->clear(key);
@@ -47,6 +50,16 @@ public:
         if (!file.exists())
             file.open(QIODevice::WriteOnly);
     }
+    // Records one row of values (keyed by channel id) at log time t, with the
+    // logger's clock there too.
+    Q_INVOKABLE void logAt(qint64 t, const QVariantMap &values)
+    {
+        LiveValueList row;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            row.append({CorvakId(it.key().toUInt()), it.value()});
+        m_clock.setNow(t);
+        m_logger->logValues(qulonglong(t), row);
+    }
     Q_INVOKABLE QUrl page(const QString &name) const
     {
         return QUrl::fromLocalFile(QStringLiteral(PAGES_QML_DIR "/") + name);
@@ -61,6 +74,7 @@ public slots:
                                                                    api::EnumReflectionAnchor_descriptor());
             m_settings = std::make_unique<corvak::SettingsPresenter>(&m_credentials);
             m_logger = std::make_unique<DataLogger>(m_channels.get());
+            m_logger->setClock(&m_clock);
             m_dataLogger = std::make_unique<DataLoggerPresenter>(m_logger.get(), m_channels.get());
             reset();
         }
@@ -76,6 +90,7 @@ public slots:
 
 private:
     QTemporaryDir m_files;
+    ManualClock m_clock{0, 0};
     corvak::InMemoryCredentialStore m_credentials;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<ConfigurationPresenter> m_presenter;

@@ -79,7 +79,10 @@ Item {
             const split = findChild(view, "plotSplit")
             tryVerify(() => split.height > 0 && split.count === 3)
             const first = split.itemAt(0)
-            tryVerify(() => Math.abs(first.height - split.height * 0.333) < 2)
+            // A new page's three plots share its height equally.
+            tryVerify(() => first.height > 100
+                            && [1, 2].every(k => Math.abs(split.itemAt(k).height - first.height) < 2))
+            verify(first.height * 3 > split.height - 20, first.height)
             // Drag the first handle 100 pixels down.
             const handleY = split.y + first.height + 1
             mousePress(view, 400, handleY)
@@ -96,6 +99,104 @@ Item {
             const again = findChild(view, "plotSplit")
             tryVerify(() => again.count === 3 && Math.abs(again.itemAt(0).height - heights[0]) < 2)
             verify(Math.abs(again.itemAt(1).height - heights[1]) < 2)
+        }
+
+        // Every plot of a page lies inside the split, at least as high as its minimum.
+        function verifyAllPlotsShown(view, count) {
+            const split = findChild(view, "plotSplit")
+            tryVerify(() => split.height > 0 && split.count === count)
+            waitForRendering(split)
+            for (let k = 0; k < count; ++k) {
+                const entry = split.itemAt(k)
+                verify(entry.y >= 0 && entry.y + entry.height <= split.height + 0.5,
+                       "plot " + k + " of " + count + " at " + entry.y + " + " + entry.height + " in " + split.height)
+                verify(entry.height >= 100, "plot " + k + " of " + count + " is " + entry.height + " high")
+            }
+            return split
+        }
+
+        // Plot Count chooses every count the set-up offers from a new page of
+        // three; each shows all its plots at once and again after a restart.
+        function test_everyPlotCountShowsAllItsPlots_data() {
+            return [0, 1, 2, 3, 4].map(n => ({tag: n + " plots", count: n}))
+        }
+        function test_everyPlotCountShowsAllItsPlots(data) {
+            const liveSetup = create("LiveDataSetup.qml", {width: 1100, height: 700})
+            liveSetup.addGroup()
+            findChild(liveSetup, "pageList").selectedIndex = 0
+            // The page of the program's window at its default size.
+            let view = create("LoggingGroupView.qml", {groupIndex: 0, width: 965, height: 650})
+            verifyAllPlotsShown(view, 3)
+            const plotCount = findChild(liveSetup, "plotCount")
+            tryVerify(() => plotCount.visible)
+            plotCount.currentIndex = data.count
+            plotCount.activated(data.count)
+            compare(config.size("loggingGroups[0].pages[0].components", ConfigurationPresenter.Client), data.count)
+            verifyAllPlotsShown(view, data.count)
+            view.destroy()
+            view = create("LoggingGroupView.qml", {groupIndex: 0, width: 965, height: 650})
+            verifyAllPlotsShown(view, data.count)
+        }
+
+        // Shares the user dragged keep their proportions when a plot comes in.
+        function test_draggedSharesStayWhenAPlotIsAdded() {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            const page = "loggingGroups[0].pages[0]"
+            liveSetup.edit(page + ".components[0].splitRatio", 0.5)
+            liveSetup.edit(page + ".components[1].splitRatio", 0.25)
+            liveSetup.edit(page + ".components[2].splitRatio", 0.25)
+            liveSetup.setPlotCount(page, 4)
+            const view = create("LoggingGroupView.qml", {groupIndex: 0, width: 965, height: 650})
+            const split = verifyAllPlotsShown(view, 4)
+            const heights = [0, 1, 2, 3].map(k => split.itemAt(k).height)
+            verify(Math.abs(heights[0] - 2 * heights[1]) < 2, heights)
+            verify(Math.abs(heights[1] - heights[2]) < 2, heights)
+        }
+
+        // After a confirmed delete the set-up's selection is empty or names an
+        // element that exists, and its columns show only what is selected.
+        function test_deleteLeavesNoStaleSelection_data() {
+            return [
+                {tag: "the only group", groups: 1, group: 0, pages: 1, button: "deleteGroupButton"},
+                {tag: "the last of two groups", groups: 2, group: 1, pages: 1, button: "deleteGroupButton"},
+                {tag: "the only page", groups: 1, group: 0, pages: 1, button: "deletePageButton"},
+                {tag: "the last of two pages", groups: 1, group: 0, pages: 2, button: "deletePageButton"}
+            ]
+        }
+        function test_deleteLeavesNoStaleSelection(data) {
+            const liveSetup = create("LiveDataSetup.qml", {width: 1100, height: 700})
+            for (let g = 0; g < data.groups; ++g)
+                liveSetup.addGroup()
+            for (let p = 1; p < data.pages; ++p)
+                liveSetup.appendPage("loggingGroups[" + data.group + "]")
+            const groupList = findChild(liveSetup, "groupList")
+            const pageList = findChild(liveSetup, "pageList")
+            groupList.selectedIndex = data.group
+            pageList.selectedIndex = data.pages - 1
+            const button = findChild(liveSetup, data.button)
+            waitForRendering(button)
+            mouseClick(button)
+            tryVerify(() => button.confirmPopup.opened)
+            button.confirmPopup.accept()
+
+            const groups = config.size("loggingGroups", ConfigurationPresenter.Client)
+            verify(liveSetup.groupPath === "" || groupList.selectedIndex < groups, liveSetup.groupPath)
+            if (liveSetup.groupPath !== "") {
+                const pages = config.size(liveSetup.groupPath + ".pages", ConfigurationPresenter.Client)
+                verify(liveSetup.pagePath === "" || pageList.selectedIndex < pages, liveSetup.pagePath)
+            } else {
+                compare(liveSetup.pagePath, "")
+            }
+            // What the columns offer acts on what exists.
+            const addPage = findChild(liveSetup, "addPageButton")
+            if (liveSetup.groupPath !== "") {
+                const before = config.size(liveSetup.groupPath + ".pages", ConfigurationPresenter.Client)
+                mouseClick(addPage)
+                compare(config.size(liveSetup.groupPath + ".pages", ConfigurationPresenter.Client), before + 1)
+            } else {
+                verify(!addPage.visible)
+            }
         }
 
         function test_ninthChannelDropChangesNothing() {
@@ -228,7 +329,8 @@ Item {
             tryVerify(() => popup.opened)
             let first = null
             tryVerify(() => (first = findChild(popup.contentItem, "channelChooser0")) !== null)
-            compare(first.currentValue, 0x01000070)
+            // The chooser shows the slot's channel once its list is filled.
+            tryCompare(first, "currentValue", 0x01000070)
             const third = findChild(popup.contentItem, "channelChooser2")
             const wanted = third.indexOfValue(0x01000071)
             verify(wanted >= 0)
@@ -273,14 +375,72 @@ Item {
             verify(list.currentItem.channelId !== second)
         }
 
+        // The legend reads the value at the cursor from the log, in the channel's
+        // own unit with its places, and follows the cursor and new rows.
         function test_legendShowsTheValueAtTheCursor() {
+            const oil = 0x01000071 // bar, two places
+            const gear = 0x01000070
+            for (const [t, bar, g] of [[1000, 1.25, 2], [2000, 3.5, 3], [3000, 7.75, 4]])
+                setup.logAt(t, {[oil]: bar, [gear]: g})
             const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
-            plot.plottedIds = [0x01000070, 0, 0, 0, 0, 0, 0, 0]
-            const value = findChild(plot, "legendValue0")
-            verify(value)
-            compare(value.text, channelManager.displayValue(0x01000070,
-                                                            dataLoggerPresenter.getCursorValue(0, 0x01000070),
-                                                            false))
+            plot.plottedIds = [gear, 0, oil, 0, 0, 0, 0, 0]
+            const gearValue = findChild(plot, "legendValue0")
+            const oilValue = findChild(plot, "legendValue2")
+            // Following new data: the newest row.
+            tryCompare(oilValue, "text", "7.75")
+            compare(gearValue.text, "4")
+            dataLoggerPresenter.setCursorFromTimeValue(0, 2000)
+            tryCompare(oilValue, "text", "3.50")
+            compare(gearValue.text, "3")
+            dataLoggerPresenter.setCursorFromTimeValue(0, 1000)
+            tryCompare(oilValue, "text", "1.25")
+            compare(gearValue.text, "2")
+            // Following again, a new row shows at once.
+            dataLoggerPresenter.paused = false
+            setup.logAt(4000, {[oil]: 9, [gear]: 5})
+            tryCompare(oilValue, "text", "9.00")
+            compare(gearValue.text, "5")
+        }
+
+        // Ctrl+R belongs to the view that holds the focus: alone, and beside a
+        // second view as in a "plot+plot" window, where two enabled shortcuts
+        // would leave the key to neither.
+        function test_ctrlRTogglesTheRuntimeView_data() {
+            return [{tag: "single page", views: 1}, {tag: "plot+plot", views: 2}]
+        }
+        function test_ctrlRTogglesTheRuntimeView(data) {
+            const liveSetup = create("LiveDataSetup.qml")
+            liveSetup.addGroup()
+            const views = []
+            for (let v = 0; v < data.views; ++v)
+                views.push(create("DataLoggingView.qml", {x: v * 600, width: 600, height: 800,
+                                                          settingsExtraKey: v ? "plot+plot" : ""}))
+            tryVerify(() => views.every(view => findChild(view, "plotSplit") !== null))
+            const visible = settingsPresenter.loggingRuntimeViewVisible
+            for (const focused of views) {
+                focused.forceActiveFocus()
+                compare(views.filter(view => view.active), [focused])
+                keyClick(Qt.Key_R, Qt.ControlModifier)
+                compare(settingsPresenter.loggingRuntimeViewVisible, !visible)
+                keyClick(Qt.Key_R, Qt.ControlModifier)
+                compare(settingsPresenter.loggingRuntimeViewVisible, visible)
+            }
+        }
+
+        // The "ms/div" label shows the division drawn, which a live window typed
+        // near 2^31 ms coarsens from 1 s to 25000 s.
+        function test_divisionLabelShowsTheDivisionDrawn() {
+            const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
+            const label = findChild(plot, "divisionLabel")
+            verify(label)
+            compare(label.text, "1000ms/div")
+            const typical = dataLoggerPresenter.defaultRealTimeWindowMs
+            dataLoggerPresenter.defaultRealTimeWindowMs = 2147483647
+            dataLoggerPresenter.unpinWindow()
+            compare(label.text, "25000000ms/div")
+            dataLoggerPresenter.defaultRealTimeWindowMs = typical
+            dataLoggerPresenter.unpinWindow()
+            compare(label.text, "1000ms/div")
         }
 
         function test_dataLoggingViewShowsTheChosenGroup() {

@@ -4,7 +4,7 @@ import QtTest
 import Corvak 1.0
 
 // The grid page in the program's own window, at its default and its minimum
-// size: values that fit their cells.
+// size: what the grid set-up edits, and values that fit their cells.
 TestCase {
     id: testCase
     name: "GridPage"
@@ -18,6 +18,12 @@ TestCase {
         const found = findChild(item, objectName)
         verify(found, objectName)
         return found
+    }
+
+    // A click as the user makes it: on the button where its column has laid it out.
+    function click(button) {
+        waitForItemPolished(button.parent)
+        mouseClick(button)
     }
 
     function send(cmd, path, value) {
@@ -63,6 +69,44 @@ TestCase {
         root.Window.window.width = 1400
         root.Window.window.height = 1000
         tryCompare(root, "width", 1400)
+    }
+
+    // The set-up opens with nothing selected, edits the group it adds and
+    // shows nothing again once that group is deleted.
+    function test_setupEditsWhatIsSelected() {
+        const root = programPage(960, 540)
+        send(ConfigurationCommand.Append, "gridGroups")
+        send(ConfigurationCommand.Edit, "gridGroups[-1].name", "Kept")
+        mouseClick(find(root, "editGridSettingsButton"))
+        const popup = find(root, "gridSetupPopup")
+        tryCompare(popup, "opened", true)
+        // Its content loads asynchronously.
+        tryCompare(popup.contentItem, "status", Loader.Ready)
+        const addGroup = find(popup.contentItem, "addGroupButton")
+        const groupName = find(popup.contentItem, "groupNameField")
+        const deleteGroup = find(popup.contentItem, "deleteGroupButton")
+        const addGrid = find(popup.contentItem, "addGridButton")
+        verify(!groupName.visible)
+        verify(!deleteGroup.visible)
+        verify(!addGrid.visible)
+
+        click(addGroup)
+        tryCompare(groupName, "text", "New Group")
+        verify(deleteGroup.visible)
+        verify(addGrid.visible)
+        tryCompare(find(popup.contentItem, "gridNameField"), "text", "New Grid")
+
+        // Delete, and Yes in the question it asks.
+        click(deleteGroup)
+        tryCompare(deleteGroup.confirmPopup, "visible", true)
+        click(find(deleteGroup.confirmPopup.contentItem, "yesButton"))
+        tryCompare(deleteGroup.confirmPopup, "visible", false)
+        compare(config.size("gridGroups", ConfigurationPresenter.Client), 1)
+        compare(config.read("gridGroups[0].name", ConfigurationPresenter.Client), "Kept")
+        verify(!groupName.visible)
+        verify(!deleteGroup.visible)
+        popup.close()
+        tryCompare(popup, "visible", false)
     }
 
     // Every cell keeps the longest and the tallest value inside itself, under

@@ -7,7 +7,10 @@
 
 #include <QPainterPath>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(XYRanges)
+Q_DECLARE_METATYPE(PlotSeries)
 
 // Tick spacing, the tick layout of an axis, the renderer's mapping rules, trace
 // order and text cache: everything of the XY plot that needs no framebuffer.
@@ -96,6 +99,35 @@ private slots:
         QTEST(layout.majorTickValues, "majorValues");
         QTEST(layout.majorTickPixelPositions, "majorPixels");
         QTEST(layout.minorTickPixelPositions, "minorPixels");
+    }
+
+    // Decimal steps across zero: every tick reads as its round value, the one at
+    // zero as "0" (labels are written with 6 significant digits).
+    void axisTickValuesAcrossZeroAreRound_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("majors");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("step 0.1") << -0.3 << 0.3 << 6
+                                  << QStringList{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2"};
+        QTest::newRow("step 0.2 from -1")
+            << -1.0 << 1.0 << 10
+            << QStringList{"-1", "-0.8", "-0.6", "-0.4", "-0.2", "0", "0.2", "0.4", "0.6", "0.8"};
+        QTest::newRow("step 0.2 from -0.6")
+            << -0.7 << 0.5 << 6 << QStringList{"-0.6", "-0.4", "-0.2", "0", "0.2", "0.4"};
+        QTest::newRow("step 0.02") << -0.03 << 0.07 << 5 << QStringList{"-0.02", "0", "0.02", "0.04", "0.06"};
+    }
+    void axisTickValuesAcrossZeroAreRound()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(int, majors);
+        const TickLayout layout = computeAxisTicks(0, 600, min, max, majors, 2, false);
+        QStringList labels;
+        for (double v : layout.majorTickValues)
+            labels << QString::number(v, 'g', 6);
+        QTEST(labels, "labels");
     }
 
     void axisTicksReuseTheirListsAndEndOnAValueThatStopsGrowing()
@@ -198,6 +230,47 @@ private slots:
         samples.second.pop_back();
         XYRenderer::buildTracePath(path, samples, {0, 10, 0, 10}, QRect(0, 0, 100, 100));
         QVERIFY(path.isEmpty());
+    }
+
+    // A NaN sample is a gap: the line ends before it and starts again after it,
+    // never reaching the plot's edge.
+    void tracePathBreaksAtNaN_data()
+    {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QTest::addColumn<PlotSeries>("xs");
+        QTest::addColumn<PlotSeries>("ys");
+        QTest::addColumn<QList<QPointF>>("moves");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("y gap") << PlotSeries{1, 2, 3, 4, 5} << PlotSeries{1, 2, nan, 4, 5}
+                               << QList<QPointF>{{10, 90}, {40, 60}} << 2;
+        // A lone sample between gaps draws nothing.
+        QTest::newRow("x gap") << PlotSeries{1, nan, 3, 4} << PlotSeries{1, 2, 3, 4}
+                               << QList<QPointF>{{30, 70}} << 1;
+        QTest::newRow("leading and repeated")
+            << PlotSeries{nan, 1, 2, nan, nan, 4} << PlotSeries{0, 1, 2, 3, nan, 4}
+            << QList<QPointF>{{10, 90}, {40, 60}} << 1;
+        QTest::newRow("all NaN") << PlotSeries{nan, nan} << PlotSeries{1, 2} << QList<QPointF>{} << 0;
+    }
+    void tracePathBreaksAtNaN()
+    {
+        QFETCH(PlotSeries, xs);
+        QFETCH(PlotSeries, ys);
+        QFETCH(int, lines);
+        QPainterPath path;
+        XYRenderer::buildTracePath(path, PlotSeriesPair{xs, ys}, {0, 10, 0, 10}, QRect(0, 0, 100, 100));
+        QList<QPointF> moves;
+        int lineCount = 0;
+        // An empty path still holds its initial move to (0, 0).
+        for (int i = 0; i < path.elementCount() && !path.isEmpty(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            QVERIFY2(e.x > 0 && e.y > 0, "a sample drawn at the plot's edge");
+            if (e.isMoveTo())
+                moves << QPointF(e);
+            else
+                ++lineCount;
+        }
+        QTEST(moves, "moves");
+        QCOMPARE(lineCount, lines);
     }
 
     void staticTextCacheFlushesAfterItHoldsMoreThan256()

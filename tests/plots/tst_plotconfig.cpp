@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QMetaProperty>
 
+#include <memory>
+
 namespace {
 
 // Gives every own property of the object a value different from its default.
@@ -80,7 +82,7 @@ private slots:
         QCOMPARE(y->displayMax(), 100.0);
         QCOMPARE(y->referenceLineMax(), 100.0);
         QCOMPARE(y->additionalScaleMultiplier(), 0.0);
-        QCOMPARE(y->parent(), &config);
+        QCOMPARE(y->parent(), config.ySeries());
         QCOMPARE(config.xAxis()->majorDivisions(), 10u);
         QCOMPARE(config.xAxis()->minorDivisions(), 5u);
     }
@@ -145,6 +147,21 @@ private slots:
         QCOMPARE(config.getXSeriesConfig(0)->tag(), QStringLiteral("xSeries"));
         QCOMPARE(config.zSeries()->rowCount(), 0);
         QVERIFY(!config.scaleAllYSeriesOffFirstChannel());
+    }
+
+    // A list set on a second configuration (as QML can) owns what that
+    // configuration's load adds to it: the entries outlive the second one.
+    void entriesLoadedIntoASharedListBelongToTheList()
+    {
+        auto a = std::make_unique<PlotConfig>();
+        auto b = std::make_unique<PlotConfig>();
+        b->set_zSeries(a->zSeries());
+        QVERIFY(b->load(QStringLiteral(R"({"zSeries": [{"seriesId": 4}, {}]})")));
+        QCOMPARE(a->zSeries()->rowCount(), 2);
+        QCOMPARE(a->zSeries()->recordAt(0)->parent(), a->zSeries());
+        b.reset();
+        QCOMPARE(a->zSeries()->recordAt(0)->seriesId(), 4u);
+        a.reset();
     }
 
     void loadRefusesWhatIsNoObjectAndSkipsValuesThatDoNotConvert()

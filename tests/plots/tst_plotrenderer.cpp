@@ -5,10 +5,13 @@
 #include "testenvironment.h"
 #include "xyplotrenderer.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+
+Q_DECLARE_METATYPE(PlotVertex)
 
 namespace {
 
@@ -44,6 +47,19 @@ Vertices horizontalGrid(float low, float high, float total)
         const float b = i % 2 ? 1000 : -total - 1000;
         out.push_back({a, y, grid});
         out.push_back({b, y, grid});
+    }
+    return out;
+}
+
+// The time lines of a time-plot frame: the grid-coloured vertices after the nine
+// value lines, two per line.
+Vertices timeLines(const Vertices &list)
+{
+    Vertices out;
+    int seen = 0;
+    for (const PlotVertex &v : list) {
+        if (v.color == grid && ++seen > 18)
+            out.push_back(v);
     }
     return out;
 }
@@ -250,6 +266,61 @@ private slots:
         QVERIFY(finiteAndOpen(u.timeStart, u.timeEnd));
     }
 
+    // The division drawn: the presenter's while 100 lines hold the window, else
+    // the round step that fits them; none below 1 ms or over an endless window.
+    void timeGridDivision_data()
+    {
+        QTest::addColumn<double>("window");
+        QTest::addColumn<double>("perDivision");
+        QTest::addColumn<double>("drawn");
+        QTest::newRow("ten divisions") << 10000.0 << 1000.0 << 1000.0;
+        QTest::newRow("fraction truncated") << 10000.0 << 1000.9 << 1000.0;
+        QTest::newRow("exactly 100") << 100000.0 << 1000.0 << 1000.0;
+        QTest::newRow("one past 100") << 100001.0 << 1000.0 << 2000.0;
+        QTest::newRow("a day") << 86400000.0 << 1000.0 << 1000000.0;
+        QTest::newRow("below 1 ms") << 10000.0 << 0.5 << 0.0;
+        QTest::newRow("NaN division") << 10000.0 << std::nan("") << 0.0;
+        QTest::newRow("endless window") << std::numeric_limits<double>::infinity() << 1000.0 << 0.0;
+    }
+    void timeGridDivision()
+    {
+        QFETCH(double, window);
+        QFETCH(double, perDivision);
+        QTEST(PlotRenderer::gridDivisionMs(window, perDivision), "drawn");
+    }
+
+    // A log whose clock jumped from time since boot to epoch time (two rows 1.7e12
+    // ms apart), saved and opened, and a live window typed near 2^31 ms: the
+    // division follows the window and a frame holds at most 100 time lines.
+    void timeGridStaysBoundedOverAnyWindow()
+    {
+        m_f->record(0, 1700000000000, 1700000000000, {1}, [](CorvakId::Raw, TimestampMs) { return 3.0; });
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("jump.dlf"));
+        QVERIFY(m_f->logger->saveToFile(file));
+        QVERIFY(presenter()->loadFromFile(QUrl::fromLocalFile(file)));
+        QCoreApplication::processEvents();
+        QCOMPARE(presenter()->windowTotalTimeMs(), 1.7e12);
+        // The opened log's own span, not the live default window, sets the division.
+        QCOMPARE(presenter()->timePerDivisionMs(), 2000.0);
+        PlotRenderer renderer;
+        renderer.synchronize(settings({1}, {Qt::red}), presenter());
+        const Vertices &list = renderer.buildVertices();
+        Vertices lines = timeLines(list);
+        QCOMPARE(lines.size(), size_t(2 * 84));
+        QCOMPARE(lines[0].x, -2e10f);
+        QVERIFY(list.size() < 300);
+
+        PlotFixture live;
+        live.presenter->set_defaultRealTimeWindowMs(2147483647);
+        live.record(0, 2000, 1000, {1}, [](CorvakId::Raw, TimestampMs) { return 3.0; });
+        QCOMPARE(live.presenter->windowTotalTimeMs(), 2147483647.0);
+        renderer.synchronize(settings({1}, {Qt::red}), live.presenter.get());
+        lines = timeLines(renderer.buildVertices());
+        QCOMPARE(lines.size(), size_t(2 * 84));
+        QCOMPARE(lines[0].x, -2.5e7f);
+    }
+
     // The x channel 2 on every row, channel 1 a number only from 3 s: only the first
     // min(counts) pairs draw, and the closing vertex takes each list's last value.
     void xyPlotPairsUpToTheShorterList()
@@ -321,9 +392,23 @@ private slots:
     }
 
     // Paused, the cursor sits at the x value of the sample nearest the cursor time;
-    // exactly between two samples the earlier index wins.
+    // exactly between two samples the earlier index wins. It is entered through a
+    // transparent copy of its top, so no segment joins the last series sample (or
+    // the grid's end) to it.
+    void xyPlotCursorAtNearestSample_data()
+    {
+        QTest::addColumn<bool>("connectPoints");
+        QTest::addColumn<PlotVertex>("beforeCursor");
+        QTest::addColumn<int>("points");
+        QTest::newRow("points") << false << PlotVertex{9, 1008, 0} << 10;
+        // The series runs oldest first and closes on its last value, 4 at x 9.
+        QTest::newRow("connected") << true << PlotVertex{9, 4, 0} << 0;
+    }
     void xyPlotCursorAtNearestSample()
     {
+        QFETCH(bool, connectPoints);
+        QFETCH(PlotVertex, beforeCursor);
+        QFETCH(int, points);
         recordTenSeconds();
         presenter()->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 6500);
         XyPlotSettings s;
@@ -334,14 +419,16 @@ private slots:
         s.valueMin = 0;
         s.valueMax = 8;
         s.autoscaleIndex = -1;
+        s.connectPoints = connectPoints;
         XYPlotRenderer renderer;
         renderer.synchronize(s, presenter());
         renderer.buildVertices();
         const Vertices &lines = renderer.lineVertices();
         // Paused the x samples run oldest first: 6000 ms comes before 7000 ms.
-        compareVertices(Vertices(lines.end() - 3, lines.end()),
-                        {{6, 8, plotcolor::yellow}, {6, 0, plotcolor::yellow}, {6, 0, 0}});
-        QCOMPARE(renderer.pointVertices().size(), size_t(10));
+        compareVertices(
+            Vertices(lines.end() - 5, lines.end()),
+            {beforeCursor, {6, 8, 0}, {6, 8, plotcolor::yellow}, {6, 0, plotcolor::yellow}, {6, 0, 0}});
+        QCOMPARE(renderer.pointVertices().size(), size_t(points));
     }
 
     // The node's storage grows to exactly what a frame needs and stays; a shorter

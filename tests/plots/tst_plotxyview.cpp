@@ -23,6 +23,7 @@ public:
     QSet<CorvakId::Raw> yIdsFetched;
     QList<QVariantList> offsets;
     QList<QVariantList> cursorsSet;
+    int places = 2;
 
     void getTimeSeries(DataIndex, CorvakId::Raw, PlotSeriesPair &) override {}
     void getXYSeries(DataIndex, CorvakId::Raw, CorvakId::Raw yId, PlotSeriesPair &out) override
@@ -52,7 +53,7 @@ public:
     }
     QString channelName(CorvakId::Raw) override { return QStringLiteral("Channel"); }
     QString channelUnits(CorvakId::Raw) override { return QStringLiteral("u"); }
-    int decPlaces(CorvakId::Raw) override { return 2; }
+    int decPlaces(CorvakId::Raw) override { return places; }
 };
 
 constexpr CorvakId::Raw xChannel = 0x01000064;
@@ -214,6 +215,53 @@ private slots:
         }
         QVERIFY(legendInk);
         view->setParentItem(nullptr);
+    }
+
+    // Divisions and decimals a saved configuration or a binding may hold are
+    // bounded where the frame uses them: the frame drawn is the one of the bounds.
+    void hostileDivisionsAndDecimalsDrawTheirBounds()
+    {
+        auto frameWith = [](unsigned minors, unsigned xPlaces, int yPlaces) {
+            LayeredSource source;
+            source.flags[0] = true;
+            source.places = yPlaces;
+            ShownPlot plot(&source);
+            plot.view->set_showLegend(true);
+            const QString text = QStringLiteral(R"({"xAxis": {"minorDivisions": %1},
+                "yAxis": {"minorDivisions": %1},
+                "xSeries": [{"seriesId": %2, "displayMax": 10, "decPlaces": %3}]})")
+                                     .arg(minors)
+                                     .arg(xChannel)
+                                     .arg(xPlaces);
+            [&] { QVERIFY(plot.config.load(text)); }();
+            [&] { QVERIFY(QTest::qWaitForWindowExposed(&plot.window)); }();
+            return plot.settledFrame();
+        };
+        const QImage bounded = frameWith(100, 17, 17);
+        const QImage hostile = frameWith(1000000000, 2000000000, 2000000000);
+        QVERIFY(!bounded.isNull());
+        QCOMPARE(hostile, bounded);
+        // A negative count of decimals from the source reads as none.
+        QCOMPARE(frameWith(100, 0, -5), frameWith(100, 0, 0));
+    }
+
+    // A series without a colour draws in the foreground colour, not in an opaque
+    // black that the default background hides.
+    void seriesWithoutColourDrawsInTheForeground()
+    {
+        StaticPlotPresenter source;
+        source.appendToSeries(0, 0);
+        source.appendToSeries(10, 10);
+        ShownPlot plot(&source);
+        plot.config.getYSeriesConfig(0)->set_displayColor(QString());
+        plot.view->set_foregroundColor(Qt::cyan);
+        QVERIFY(QTest::qWaitForWindowExposed(&plot.window));
+        const QImage frame = plot.settledFrame();
+        const QRect s = plot.view->plottingSurfaceRect();
+        for (double t : {0.25, 0.5, 0.75}) {
+            const QPoint p(int(s.x() + s.width() * t), int(s.y() + s.height() - s.height() * t));
+            QVERIFY2(colourNear(frame, p, Qt::cyan), qPrintable(frame.pixelColor(p).name()));
+        }
     }
 
     void surfaceLagsOneFrame()

@@ -27,42 +27,63 @@ bool run(const QString &program, const QStringList &arguments, QString *output =
     return true;
 }
 
-// The bounding box of the non-white pixels of the PDF's first page, rendered at
-// 10 dpi, as fractions of the page.
-QRectF inkOnPage(const QString &pdf)
+// The PDF's first page rendered at `dpi`; a null image when poppler failed.
+QImage renderPage(const QString &pdf, int dpi)
 {
     const QString stem = pdf + QStringLiteral(".page");
-    if (!run(QStringLiteral("pdftoppm"), {"-r", "10", "-png", "-singlefile", pdf, stem}))
+    if (!run(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-png", "-singlefile", pdf, stem}))
         return {};
-    const QImage page(stem + QStringLiteral(".png"));
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// The bounding box of the dark pixels of `page` inside `within`.
+QRect inkIn(const QImage &page, const QRect &within)
+{
     QRect box;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
             if (qGray(page.pixel(x, y)) < 200)
                 box |= QRect(x, y, 1, 1);
         }
     }
+    return box;
+}
+
+// The bounding box of the non-white pixels of the PDF's first page, rendered at
+// 10 dpi, as fractions of the page.
+QRectF inkOnPage(const QString &pdf)
+{
+    const QImage page = renderPage(pdf, 10);
+    if (page.isNull())
+        return {};
+    const QRect box = inkIn(page, page.rect());
     return {double(box.x()) / page.width(), double(box.y()) / page.height(),
             double(box.width()) / page.width(), double(box.height()) / page.height()};
 }
 
-// A black rectangle of `size` in a shown window.
-struct ShownRectangle
+// An item from QML of `size` in a shown window.
+struct ShownItem
 {
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> item;
 
-    explicit ShownRectangle(QSize size)
+    ShownItem(QSize size, const QByteArray &qml)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nRectangle { color: \"black\" }", QUrl());
+        component.setData(qml, QUrl());
         item.reset(qobject_cast<QQuickItem *>(component.create()));
         item->setParentItem(window.contentItem());
         item->setSize(size);
         window.resize(size);
         window.show();
     }
+};
+
+// A black rectangle of `size` in a shown window.
+struct ShownRectangle : ShownItem
+{
+    explicit ShownRectangle(QSize size) : ShownItem(size, "import QtQuick\nRectangle { color: \"black\" }") {}
 };
 
 void paintToPdf(const QString &file, const QImage &image)
@@ -103,14 +124,73 @@ private slots:
                      QStringLiteral("Page size:\\s+(1683\\.\\d+|1684) x (1190\\.\\d+|1191) pts \\(A2\\)"))),
                  qPrintable(info));
 
-        // The wide item is grabbed at 2500 x 1773, which is a little narrower than
-        // the page inside its margins: it fills the height and sits centred.
+        // The wide item is grabbed at its own aspect, 2500 x 500: it fills the
+        // page's width inside the margins and sits centred vertically.
         const QRectF ink = inkOnPage(file);
         QVERIFY(!ink.isNull());
-        QVERIFY2(qAbs(ink.top() - 10.0 / 420) < 0.03, qPrintable(QString::number(ink.top())));
-        QVERIFY2(qAbs(ink.height() - 400.0 / 420) < 0.03, qPrintable(QString::number(ink.height())));
-        QVERIFY2(qAbs(ink.left() - (1 - ink.right())) < 0.02, qPrintable(QString::number(ink.left())));
-        QVERIFY2(ink.width() > 0.93, qPrintable(QString::number(ink.width())));
+        QVERIFY2(qAbs(ink.left() - 10.0 / 594) < 0.02, qPrintable(QString::number(ink.left())));
+        QVERIFY2(qAbs(ink.width() - 574.0 / 594) < 0.02, qPrintable(QString::number(ink.width())));
+        QVERIFY2(qAbs(ink.height() - 574.0 / 5 / 420) < 0.03, qPrintable(QString::number(ink.height())));
+        QVERIFY2(qAbs(ink.top() - (1 - ink.bottom())) < 0.03, qPrintable(QString::number(ink.top())));
+    }
+
+    // A framed 800 x 300 item with a round disc prints in its own shape: the
+    // frame keeps 8 : 3 and the disc stays round.
+    void printKeepsTheItemsShape()
+    {
+        ShownItem shown(QSize(800, 300), R"(
+            import QtQuick
+            Rectangle {
+                color: "white"; border.color: "black"; border.width: 6
+                Rectangle { x: 100; y: 50; width: 200; height: 200; radius: 100; color: "black" }
+            })");
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("shape.pdf"));
+        PrintPresenter presenter;
+        QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
+        presenter.printToPdf(shown.item.get(), QUrl::fromLocalFile(file));
+        QVERIFY(complete.wait(10000));
+        QCOMPARE(complete.at(0).at(0).toBool(), true);
+
+        const QImage page = renderPage(file, 30);
+        QVERIFY(!page.isNull());
+        page.save(QDir::temp().filePath(QStringLiteral("velmoran-print-shape.png")));
+        const QRect frame = inkIn(page, page.rect());
+        QVERIFY2(qAbs(double(frame.width()) / frame.height() - 8.0 / 3) < 0.08,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+        QVERIFY2(qAbs(double(frame.width()) / page.width() - 574.0 / 594) < 0.02,
+                 qPrintable(QString::number(frame.width())));
+        // The disc, inside the frame's border.
+        const int inset = frame.height() / 12;
+        const QRect disc = inkIn(page, frame.adjusted(inset, inset, -inset, -inset));
+        QVERIFY2(qAbs(double(disc.width()) / disc.height() - 1) < 0.08,
+                 qPrintable(QStringLiteral("%1 x %2").arg(disc.width()).arg(disc.height())));
+        QVERIFY2(qAbs(double(disc.width()) / frame.width() - 0.25) < 0.02,
+                 qPrintable(QString::number(disc.width())));
+    }
+
+    // A window hidden right after the call renders no frame: after the wait the
+    // print ends as failed, once, and the grab is let go.
+    void aGrabThatNeverCompletesEndsThePrintAsFailed()
+    {
+        ShownRectangle shown(QSize(50, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("never.pdf"));
+        PrintPresenter presenter;
+        QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
+        presenter.printToPdf(shown.item.get(), QUrl::fromLocalFile(file));
+        shown.window.hide();
+        QVERIFY(complete.wait(PrintPresenter::grabTimeoutMs + 3000));
+        QCOMPARE(complete.at(0).at(0).toBool(), false);
+
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        shown.window.grabWindow();
+        QTest::qWait(100);
+        QCOMPARE(complete.count(), 1);
+        QVERIFY(!QFile::exists(file));
     }
 
     void wideAndTallPicturesFitTheirSideCentred_data()

@@ -200,6 +200,16 @@ private slots:
         QTest::newRow("factor none in base unit")
             << "factor" << uint(engineSpeed) << QVariant() << QVariant();
         QTest::newRow("factor unknown") << "factor" << unknown << QVariant() << QVariant();
+        QTest::newRow("valueInUnit from the base unit, whatever is shown")
+            << "valueInUnit" << uint(oilPressure) << QVariant(QVariantList{2.0, "psi"}) << QVariant(29.0075);
+        QTest::newRow("valueInUnit of the base unit")
+            << "valueInUnit" << uint(oilPressure) << QVariant(QVariantList{2.0, "bar"}) << QVariant(2.0);
+        QTest::newRow("valueInUnit without conversion")
+            << "valueInUnit" << uint(engineSpeed) << QVariant(QVariantList{5.0, "psi"}) << QVariant();
+        QTest::newRow("valueInUnit unknown unit")
+            << "valueInUnit" << uint(oilPressure) << QVariant(QVariantList{2.0, "Psi"}) << QVariant();
+        QTest::newRow("valueInUnit unknown channel")
+            << "valueInUnit" << unknown << QVariant(QVariantList{2.0, "psi"}) << QVariant();
         QTest::newRow("user association wins")
             << "displayValue" << 0x11000009u << QVariant(1) << QVariant("Centre");
         QTest::newRow("user own enumeration")
@@ -279,7 +289,11 @@ private slots:
             actual = m->lowpassTimeConstant(CorvakId(id));
         else if (query == "neverStale")
             actual = m->neverStale(CorvakId(id));
-        else if (query == "factor") {
+        else if (query == "valueInUnit") {
+            const QVariantList args = argument.toList();
+            const double v = m->valueInUnit(id, args.at(0).toDouble(), args.at(1).toString());
+            actual = std::isnan(v) ? QVariant() : QVariant(v);
+        } else if (query == "factor") {
             const auto factor = m->unitConversionFactor(CorvakId(id));
             actual = factor ? QVariant(factor->multiplier) : QVariant();
         }

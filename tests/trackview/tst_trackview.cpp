@@ -11,11 +11,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 // Gives the QML tests what the program's windows give the track page: the
 // settings ("settingsPresenter") and the live values ("realtimeChannelData"),
-// and lets them feed a live value and find the page's file.
+// and lets them feed a live value, choose a channel's unit and find the page's
+// files.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,11 @@ public:
     Q_INVOKABLE void feed(uint channelId, double value)
     {
         m_live->realtimeChannelValuesUpdate(1, {{CorvakId(channelId), QVariant(value)}});
+    }
+    // Shows the channel in the unit, as the user's unit preference does.
+    Q_INVOKABLE void setDisplayUnit(uint channelId, const QString &unit)
+    {
+        m_channels->overrideChannelUnits(CorvakId(channelId).baseId(), unit);
     }
     Q_INVOKABLE QUrl trackViewUrl() const { return QUrl::fromLocalFile(QStringLiteral(TRACK_VIEW_QML)); }
     Q_INVOKABLE QUrl dataUrl(const QString &name) const
@@ -34,7 +41,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         if (!m_channels) {
-            m_channels = corvak::test::makeSmallRegistryInDataFolder();
+            // The shipped channels: the page reads them in their own units.
+            m_channels = corvak::test::makeLoadedChannelManager(corvak::test::generatedChannelDatabase(),
+                                                                m_preferences.filePath("prefs.db"));
             m_settings = std::make_unique<corvak::SettingsPresenter>(&m_credentials);
             m_live = std::make_unique<RealtimeChannelData>(m_channels.get());
         }
@@ -46,6 +55,7 @@ public slots:
     }
 
 private:
+    QTemporaryDir m_preferences;
     corvak::InMemoryCredentialStore m_credentials;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<corvak::SettingsPresenter> m_settings;

@@ -7,6 +7,12 @@ Item {
     width: 900
     height: 700
 
+    // What the program's window puts behind its pages.
+    Rectangle {
+        anchors.fill: parent
+        color: Style.colorBackground
+    }
+
 TestCase {
     id: testCase
     name: "TrackView"
@@ -26,6 +32,20 @@ TestCase {
     function sameColor(pixel, expected) {
         const color = Qt.color(expected)
         return near(pixel.r, color.r, 0.1) && near(pixel.g, color.g, 0.1) && near(pixel.b, color.b, 0.1)
+    }
+
+    // Whether the page shows the colour within two pixels of a screen point.
+    function drawnAt(view, point, color) {
+        const image = grabImage(view)
+        for (let dx = -2; dx <= 2; ++dx)
+            for (let dy = -2; dy <= 2; ++dy)
+                if (sameColor(image.pixel(Math.round(point.x) + dx, Math.round(point.y) + dy), color))
+                    return true
+        return false
+    }
+    // The same at a map position; the canvas paints a frame or more after a load.
+    function drawnNear(view, lat, lon, color) {
+        return drawnAt(view, view.toScreen(lat, lon), color)
     }
 
     function init() {
@@ -83,16 +103,74 @@ TestCase {
         const view = createView()
         loadGeoJson(view)
         compare(view.featureNames, ["START line", "Sector 2", "Long Straight", ""])
-        wait(50)
-        const mid = view.toScreen(50.005, 10.0)
-        const image = grabImage(view)
-        let found = false
-        for (let dx = -2; dx <= 2 && !found; ++dx)
-            found = sameColor(image.pixel(Math.round(mid.x) + dx, Math.round(mid.y)), Style.colorPrimary)
-        verify(found, "the start line is drawn in the primary colour")
+        tryVerify(() => drawnNear(view, 50.005, 10.0, Style.colorPrimary), 5000,
+                  "the start line is drawn in the primary colour")
         // The polygon is filled.
+        const image = grabImage(view)
         const inside = view.toScreen(50.006, 10.018)
         verify(sameColor(image.pixel(Math.round(inside.x), Math.round(inside.y)), "blue"))
+    }
+
+    // What the page shows of its GeoJSON map.
+    function mapState(view) {
+        return JSON.stringify({name: view.trackName, features: view.featureNames,
+                               bounds: [view.minLon, view.maxLon, view.minLat, view.maxLat],
+                               geometries: view.geojson ? view.geojson.features.length : -1})
+    }
+    function loadFile(view, name) {
+        settingsPresenter.trackMapGeoJsonFilePath = setup.dataUrl(name).toString()
+        tryCompare(view, "geoJsonLoading", false)
+    }
+
+    // A file is shown whole or not at all: each row's page shows what a page
+    // that read only the shown file shows.
+    function test_geoJsonFiles_data() {
+        return [
+            {tag: "MultiPoint", files: ["multipoint.geojson"], shows: "multipoint.geojson",
+             drawn: [50.0, 10.006], blankBetween: [[50.0, 10.0], [50.01, 10.02]]},
+            {tag: "malformed after a good file", files: ["track.geojson", "malformed.geojson"],
+             shows: "track.geojson"},
+            {tag: "good after malformed", files: ["malformed.geojson", "track.geojson"], shows: "track.geojson"}
+        ]
+    }
+    function test_geoJsonFiles(data) {
+        failOnWarning(/TypeError/)
+        const reference = createView()
+        loadFile(reference, data.shows)
+        const expected = mapState(reference)
+        reference.destroy()
+        settingsPresenter.trackMapGeoJsonFilePath = ""
+
+        const view = createView()
+        for (const file of data.files) {
+            if (file === "malformed.geojson")
+                ignoreWarning(/^Failed to read GeoJSON file/)
+            loadFile(view, file)
+        }
+        compare(mapState(view), expected)
+        if (data.blankBetween) {
+            // Points draw nothing: once the file's line is drawn, no line joins them.
+            tryVerify(() => drawnNear(view, data.drawn[0], data.drawn[1], Style.colorForeground))
+            const a = view.toScreen(data.blankBetween[0][0], data.blankBetween[0][1])
+            const b = view.toScreen(data.blankBetween[1][0], data.blankBetween[1][1])
+            verify(!drawnAt(view, Qt.point((a.x + b.x) / 2, (a.y + b.y) / 2), Style.colorForeground))
+        }
+    }
+
+    // The brake bar fills and reads in kPa from the channel's own unit (bar),
+    // whatever unit the user shows the channel in.
+    function test_brakeBarInKilopascal_data() {
+        return [{tag: "shown in bar", unit: "bar"}, {tag: "shown in psi", unit: "psi"}]
+    }
+    function test_brakeBarInKilopascal(data) {
+        setup.setDisplayUnit(CorvakIds.idBrakePressureFront, data.unit)
+        compare(channelManager.units(CorvakIds.idBrakePressureFront), data.unit)
+        const view = createView()
+        const brake = findChild(view, "brakeBar")
+        setup.feed(CorvakIds.idBrakePressureFront, 33.6)
+        tryCompare(brake, "label", "Brake: 3360 kPa")
+        verify(near(brake.fraction, 0.336, 1e-9), brake.fraction)
+        setup.setDisplayUnit(CorvakIds.idBrakePressureFront, "bar")
     }
 
     function test_gpxPointsSortedByDescription() {
@@ -102,10 +180,7 @@ TestCase {
         tryVerify(() => view.gpxPoints.length === 3)
         compare(view.geojson, null)
         compare(view.gpxPoints.map(p => p.name), ["x marks", "DANGER two", "ten"])
-        wait(50)
-        const danger = view.toScreen(50.001, 10.001)
-        const image = grabImage(view)
-        verify(sameColor(image.pixel(Math.round(danger.x), Math.round(danger.y)), "#FF4444"))
+        tryVerify(() => drawnNear(view, 50.001, 10.001, "#FF4444"))
     }
 
     // A window's page loader creates the page before it has a size: a GPX map
@@ -121,9 +196,7 @@ TestCase {
         // The points span 90 % of the height, the tighter direction here.
         verify(near(first.y - last.y, 0.9 * 700, 1), first.y - last.y)
         verify(near((first.x + last.x) / 2, 450, 1))
-        wait(50)
-        const image = grabImage(view)
-        verify(sameColor(image.pixel(Math.round(first.x), Math.round(first.y)), "#FF4444"))
+        tryVerify(() => drawnAt(view, first, "#FF4444"))
     }
 
     // Points with the same number (track points have no description) keep their
@@ -146,19 +219,11 @@ TestCase {
         const view = createView()
         settingsPresenter.gpxFilePath = setup.dataUrl("markers.gpx").toString()
         tryVerify(() => view.gpxPoints.length === 3)
-        const between = view.toScreen(50.0015, 10.0015)
-        const grey = () => {
-            const image = grabImage(view)
-            for (let dy = -2; dy <= 2; ++dy)
-                if (sameColor(image.pixel(Math.round(between.x), Math.round(between.y) + dy), "#AAAAAA"))
-                    return true
-            return false
-        }
-        wait(50)
-        verify(!grey())
+        // Once the dots are drawn, no line runs between them.
+        tryVerify(() => drawnNear(view, 50.001, 10.001, "#FF4444"))
+        verify(!drawnNear(view, 50.0015, 10.0015, "#AAAAAA"))
         settingsPresenter.connectGpxWaypoints = true
-        wait(50)
-        verify(grey())
+        tryVerify(() => drawnNear(view, 50.0015, 10.0015, "#AAAAAA"))
     }
 
     function test_markerAtTheLivePosition() {
@@ -172,8 +237,7 @@ TestCase {
         const p = view.toScreen(50.004, 10.012)
         compare(marker.x + marker.width / 2, p.x)
         compare(marker.y + marker.height / 2, p.y)
-        const image = grabImage(view)
-        verify(sameColor(image.pixel(Math.round(p.x), Math.round(p.y)), Style.colorPrimary))
+        tryVerify(() => drawnAt(view, p, Style.colorPrimary))
     }
 
     function test_gForceDotReachesTheEdgeAtThreeG() {

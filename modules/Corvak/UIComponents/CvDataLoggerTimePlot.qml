@@ -129,13 +129,15 @@ GpuTimePlot {
     }
 
     Text {
+        objectName: "divisionLabel"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 5
         opacity: 0.5
         color: Style.colorForeground
         font: plot.captionFont
-        text: qsTr("%1ms/div").arg(plot.presenter ? plot.presenter.timePerDivisionMs : 0)
+        // The division drawn; String() keeps a large one from reading as 2.5e+07.
+        text: qsTr("%1ms/div").arg(String(plot.gridDivisionMs))
     }
 
     CvFontIconButton {

@@ -334,9 +334,11 @@ void DataLoggerPresenter::clampView()
     }
 }
 
+// Any view that does not follow new data (paused, or an opened log) is divided
+// by its own span.
 void DataLoggerPresenter::updateTimePerDivision()
 {
-    const double span = m_paused ? spanMs(m_viewStartTime, m_viewEndTime) : m_defaultRealTimeWindowMs;
+    const double span = m_followNewData ? m_defaultRealTimeWindowMs : spanMs(m_viewStartTime, m_viewEndTime);
     double perDivision = 2000;
     if (span < 800)
         perDivision = 10;

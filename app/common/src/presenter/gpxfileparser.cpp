@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
 
 // Real tracks hold tens of thousands of points: the line per point is off
@@ -126,7 +128,8 @@ bool GpxFileParser::parsePoint(QXmlStreamReader &reader, Kind kind, int counter,
         else if (attribute.name() == u"lon")
             point.lon = attribute.value().toDouble(&lonOk);
     }
-    if (!latOk || !lonOk) {
+    // "nan" and "inf" read as numbers, but no map can place them.
+    if (!latOk || !lonOk || !std::isfinite(point.lat) || !std::isfinite(point.lon)) {
         reader.skipCurrentElement();
         return false;
     }

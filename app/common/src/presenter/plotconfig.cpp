@@ -68,8 +68,8 @@ PlotConfig::PlotConfig(QObject *parent)
     connect(this, &PlotConfig::yAxisChanged, this, &PlotConfig::followAxis);
     connect(this, &PlotConfig::zAxisChanged, this, &PlotConfig::followAxis);
 
-    m_xSeries->resizeRecords(xSeriesCount, [this] { return makeSeries(); });
-    m_ySeries->resizeRecords(ySeriesCount, [this] { return makeSeries(); });
+    m_xSeries->resizeRecords(xSeriesCount, [this] { return makeSeries(m_xSeries); });
+    m_ySeries->resizeRecords(ySeriesCount, [this] { return makeSeries(m_ySeries); });
     for (int row = 0; row < xSeriesCount; ++row)
         m_xSeries->setRowRoleData(row, QStringLiteral("xSeries"), QStringLiteral("tag"));
     for (int row = 0; row < ySeriesCount; ++row)
@@ -88,9 +88,11 @@ void PlotConfig::followAxis(PlotAxisConfig *axis)
         connect(axis, &PlotAxisConfig::updated, this, &PlotConfig::updated);
 }
 
-PlotSeriesConfig *PlotConfig::makeSeries()
+// The list frees its entries; as their parent it is their only owner, also when
+// it belongs to another configuration.
+PlotSeriesConfig *PlotConfig::makeSeries(PlotSeriesConfigs *list)
 {
-    return new PlotSeriesConfig(this);
+    return new PlotSeriesConfig(list);
 }
 
 bool PlotConfig::set_title(const QString &title)
@@ -188,8 +190,8 @@ void PlotConfig::applySeries(PlotSeriesConfigs *list, const QJsonArray &elements
     for (int i = 0; i < kept; ++i)
         propertiesFromJson(list->recordAt(i), elements.at(i).toObject());
     int next = kept;
-    list->resizeRecords(count, [this, &elements, &next] {
-        PlotSeriesConfig *series = makeSeries();
+    list->resizeRecords(count, [list, &elements, &next] {
+        PlotSeriesConfig *series = makeSeries(list);
         propertiesFromJson(series, elements.at(next++).toObject());
         return series;
     });

@@ -72,7 +72,7 @@ signals:
 
 private:
     void followAxis(PlotAxisConfig *axis);
-    PlotSeriesConfig *makeSeries();
+    static PlotSeriesConfig *makeSeries(PlotSeriesConfigs *list);
     void applySeries(PlotSeriesConfigs *list, const QJsonArray &elements);
 
     QString m_title;

@@ -9,26 +9,50 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// Grabs the item at the fixed size and hands the picture on when it is ready. The
-// grab result lives until it has been handled. False when no grab could start.
+// One grab in flight: it ends when the picture is ready or when the wait runs out,
+// whichever comes first, and the grab result is let go then.
+struct PendingGrab
+{
+    QSharedPointer<QQuickItemGrabResult> grab;
+    QMetaObject::Connection ready;
+};
+
+// Grabs the item at its own aspect within the grab size and hands the picture on
+// when it is ready; a grab that is not ready within the wait (a window hidden at
+// once renders no frame) ends the print as failed. False when no grab could start.
 template <typename Handler> bool grabThen(QQuickItem *item, PrintPresenter *presenter, Handler handler)
 {
-    QSharedPointer<QQuickItemGrabResult> grab =
-        item->grabToImage(QSize(PrintPresenter::grabWidth, PrintPresenter::grabHeight));
+    QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(PrintPresenter::grabSizeFor(item->size()));
     if (!grab)
         return false;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(grab.data(), &QQuickItemGrabResult::ready, presenter,
-                                   [grab, connection, handler]() mutable {
-                                       QObject::disconnect(*connection);
-                                       handler(grab->image());
-                                       grab.reset();
-                                   });
+    auto pending = std::make_shared<PendingGrab>();
+    pending->grab = grab;
+    auto *timeout = new QTimer(presenter);
+    timeout->setSingleShot(true);
+    // Breaks the cycles through the two connections, which hold `pending`.
+    auto finish = [pending, timeout] {
+        QObject::disconnect(pending->ready);
+        pending->grab.reset();
+        timeout->stop();
+        timeout->deleteLater();
+    };
+    pending->ready = QObject::connect(grab.data(), &QQuickItemGrabResult::ready, presenter,
+                                      [pending, finish, handler]() mutable {
+                                          const QImage image = pending->grab->image();
+                                          finish();
+                                          handler(image);
+                                      });
+    QObject::connect(timeout, &QTimer::timeout, presenter, [presenter, finish] {
+        finish();
+        emit presenter->printComplete(false);
+    });
+    timeout->start(PrintPresenter::grabTimeoutMs);
     return true;
 }
 
@@ -37,6 +61,14 @@ template <typename Handler> bool grabThen(QQuickItem *item, PrintPresenter *pres
 PrintPresenter::PrintPresenter(QObject *parent) : QObject(parent) {}
 
 PrintPresenter::~PrintPresenter() = default;
+
+QSize PrintPresenter::grabSizeFor(QSizeF itemSize)
+{
+    const QSize most(grabWidth, grabHeight);
+    if (!(itemSize.width() > 0) || !(itemSize.height() > 0))
+        return most;
+    return itemSize.scaled(most, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+}
 
 void PrintPresenter::print(QQuickItem *item)
 {

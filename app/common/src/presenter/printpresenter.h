@@ -1,22 +1,28 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 
 class QImage;
 class QPrinter;
 class QQuickItem;
 
-// Prints a visual item on one page: the item is grabbed at a fixed size and the
-// picture is drawn scaled to fit and centred, on a printer chosen in the system
-// dialog or into a PDF file.
+// Prints a visual item on one page: the item is grabbed at its own aspect, as large
+// as fits in the grab size, and the picture is drawn scaled to fit and centred, on
+// a printer chosen in the system dialog or into a PDF file.
 class PrintPresenter : public QObject
 {
     Q_OBJECT
 public:
-    // Every item is rendered at this size first, whatever its own.
     static constexpr int grabWidth = 2500;
     static constexpr int grabHeight = 1773;
+    // A grab not ready by then ends the print with printComplete(false).
+    static constexpr int grabTimeoutMs = 5000;
+
+    // The largest size of the item's aspect within grabWidth x grabHeight; the
+    // whole grab size for an item without an area.
+    static QSize grabSizeFor(QSizeF itemSize);
 
     explicit PrintPresenter(QObject *parent = nullptr);
     ~PrintPresenter() override;

@@ -280,6 +280,18 @@ AccessLevel::Level ChannelManager::accessLevel(CorvakId::Raw id)
     return c ? static_cast<AccessLevel::Level>(c->accessLevel) : AccessLevel::All;
 }
 
+double ChannelManager::valueInUnit(CorvakId::Raw id, double value, const QString &unitSymbol) const
+{
+    const ChannelInfo *c = channelInfo(id);
+    const int to = m_unitConversion.unitIdForSymbol(unitSymbol);
+    if (!c || to < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (c->baseUnitsId == uint32_t(to))
+        return value;
+    const UnitConversionFactor *f = m_unitConversion.conversionFactor(c->baseUnitsId, to);
+    return f ? f->apply(value) : std::numeric_limits<double>::quiet_NaN();
+}
+
 QStringList ChannelManager::availableUnits(CorvakId::Raw id)
 {
     const ChannelInfo *c = channelInfo(id);

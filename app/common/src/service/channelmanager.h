@@ -106,6 +106,9 @@ public:
     bool exportEnabled(CorvakId::Raw id) override;
 
     Q_INVOKABLE QStringList availableUnits(CorvakId::Raw id);
+    // A value in the channel's own unit, converted to the unit with that symbol
+    // whatever unit the channel is shown in; NaN when there is no conversion.
+    Q_INVOKABLE double valueInUnit(CorvakId::Raw id, double value, const QString &unitSymbol) const;
     Q_INVOKABLE QString enumName(uint32_t enumId);
     Q_INVOKABLE CorvakId::Raw findChannelIdByVariableName(QString variableName);
 

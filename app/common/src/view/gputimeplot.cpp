@@ -14,9 +14,34 @@ constexpr int initialVertexCapacity = 3333;
 GpuTimePlot::GpuTimePlot(QQuickItem *parent) : GpuPlotItem(&m_settings, false, parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    connect(this, &GpuPlotItem::presenterChanged, this, &GpuTimePlot::followPresenter);
 }
 
 GpuTimePlot::~GpuTimePlot() = default;
+
+// An earlier presenter stays connected, as for repaints; the division is always
+// read from the current one.
+void GpuTimePlot::followPresenter(DataLoggerPresenter *presenter)
+{
+    if (presenter) {
+        connect(presenter, &DataLoggerPresenter::windowTotalTimeMsChanged, this,
+                &GpuTimePlot::updateGridDivision, Qt::UniqueConnection);
+        connect(presenter, &DataLoggerPresenter::timePerDivisionMsChanged, this,
+                &GpuTimePlot::updateGridDivision, Qt::UniqueConnection);
+    }
+    updateGridDivision();
+}
+
+void GpuTimePlot::updateGridDivision()
+{
+    const double division = m_presenter ? PlotRenderer::gridDivisionMs(m_presenter->windowTotalTimeMs(),
+                                                                       m_presenter->timePerDivisionMs())
+                                        : 0;
+    if (division == m_gridDivisionMs)
+        return;
+    m_gridDivisionMs = division;
+    emit gridDivisionMsChanged(division);
+}
 
 void GpuTimePlot::placeCursor(QPointF position)
 {

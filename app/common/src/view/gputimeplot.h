@@ -11,9 +11,18 @@
 class GpuTimePlot : public GpuPlotItem
 {
     Q_OBJECT
+    // The time between the vertical grid lines drawn, for the plot's "ms/div"
+    // label: the presenter's division, coarsened when the window would hold more
+    // lines than a frame draws.
+    Q_PROPERTY(double gridDivisionMs READ gridDivisionMs NOTIFY gridDivisionMsChanged)
 public:
     explicit GpuTimePlot(QQuickItem *parent = nullptr);
     ~GpuTimePlot() override;
+
+    double gridDivisionMs() const { return m_gridDivisionMs; }
+
+signals:
+    void gridDivisionMsChanged(double gridDivisionMs);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -23,8 +32,11 @@ protected:
 
 private:
     void placeCursor(QPointF position);
+    void followPresenter(DataLoggerPresenter *presenter);
+    void updateGridDivision();
 
     TimePlotSettings m_settings;
+    double m_gridDivisionMs = 0;
     // Touched only in updatePaintNode, while the GUI thread waits.
     PlotRenderer m_renderer;
 };

@@ -1,6 +1,7 @@
 #include "plotrenderer.h"
 
 #include "dataloggerpresenter.h"
+#include "tickspacing.h"
 
 #include <cmath>
 
@@ -56,17 +57,28 @@ void PlotRenderer::fetchSeries(DataLoggerPresenter &presenter)
     }
 }
 
+double PlotRenderer::gridDivisionMs(double windowTotalMs, double timePerDivisionMs)
+{
+    if (!(timePerDivisionMs >= 1) || !std::isfinite(timePerDivisionMs))
+        return 0;
+    const double division = std::trunc(timePerDivisionMs);
+    if (!(windowTotalMs / division > maxTimeGridLines))
+        return division;
+    // A window that is not finite gets no step, so no lines.
+    return calculateTickSpacing(0, windowTotalMs, 1, maxTimeGridLines).tickStep;
+}
+
 void PlotRenderer::buildVerticalGrid(double windowTotalMs, double timePerDivisionMs)
 {
     m_verticalGridPoints.clear();
-    const qint64 d = qint64(timePerDivisionMs);
-    if (d <= 0)
+    const double d = gridDivisionMs(windowTotalMs, timePerDivisionMs);
+    if (!(d > 0) || !(windowTotalMs > 0))
         return;
-    const qint64 n = qint64(windowTotalMs) / d;
+    const qint64 n = qint64(windowTotalMs / d);
     const float bottom = m_valueLow - 1000;
     const float top = m_valueHigh + 1000;
     for (qint64 i = 1; i < n; ++i) {
-        const float x = float(-i * d);
+        const float x = float(-double(i) * d);
         if (i % 2)
             m_verticalGridPoints.insert(m_verticalGridPoints.end(), {x, bottom, x, top});
         else

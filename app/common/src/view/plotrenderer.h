@@ -39,6 +39,14 @@ public:
         PlotSeriesPair series;
     };
 
+    // At most this many vertical grid lines in a frame, whatever the window.
+    static constexpr int maxTimeGridLines = 100;
+
+    // The time between the vertical grid lines drawn: the presenter's division in
+    // whole milliseconds while at most maxTimeGridLines of it fit into the window,
+    // else the round step (as the axes pick theirs) that fits them. 0: no lines.
+    static double gridDivisionMs(double windowTotalMs, double timePerDivisionMs);
+
     void synchronize(const TimePlotSettings &settings, DataLoggerPresenter *presenter);
     const std::vector<PlotVertex> &buildVertices();
 

@@ -138,8 +138,11 @@ void XYPlotRenderer::buildVertices()
             out.push_back({m_xValues.back(), values.back(), plotcolor::transparent});
     }
     if (m_cursorPoints.size() == 4) {
+        // Entered through a transparent copy of its top: the strip's jump from the
+        // last series sample would otherwise fade in across the picture.
         const float xv = m_cursorPoints[0];
-        m_lines.insert(m_lines.end(), {{xv, m_valueHigh, plotcolor::yellow},
+        m_lines.insert(m_lines.end(), {{xv, m_valueHigh, plotcolor::transparent},
+                                       {xv, m_valueHigh, plotcolor::yellow},
                                        {xv, m_valueLow, plotcolor::yellow},
                                        {xv, m_valueLow, plotcolor::transparent}});
     }

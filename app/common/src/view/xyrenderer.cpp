@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Sizes a font given only in points at the 96 dpi that Qt Quick lays out with.
@@ -19,6 +22,16 @@ int fontPixelSize(const QFont &font)
     if (font.pixelSize() > 0)
         return font.pixelSize();
     return qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0));
+}
+
+int boundedDecPlaces(qint64 places)
+{
+    return int(std::clamp<qint64>(places, 0, XYRenderer::maxDecPlaces));
+}
+
+int boundedMinorDivisions(unsigned divisions)
+{
+    return int(std::min(divisions, XYRenderer::maxMinorDivisions));
 }
 
 QPen plainPen(const QColor &colour, qreal width, Qt::PenCapStyle cap = Qt::SquareCap,
@@ -110,7 +123,7 @@ void XYRenderer::synchronizeConfiguration(PlotXYView *view)
 
     if (const PlotSeriesConfig *x = config->xSeries() ? config->xSeries()->recordAt(0) : nullptr) {
         fillSeriesState(m_xSeries, *x, source);
-        m_xSeries.decPlaces = int(x->decPlaces());
+        m_xSeries.decPlaces = boundedDecPlaces(x->decPlaces());
         m_xSeries.additionalScaleVisible =
             x->additionalScaleVisible() && config->xAxis() && config->xAxis()->additionalScaleVisible();
         m_xSeries.additionalScaleMultiplier = x->additionalScaleMultiplier();
@@ -129,19 +142,20 @@ void XYRenderer::synchronizeConfiguration(PlotXYView *view)
             SeriesRenderState &state = m_ySeries[size_t(i)];
             fillSeriesState(state, *y, source);
             // Without a primary source the configuration's own decimals stand.
-            state.decPlaces = source ? source->decPlaces(y->seriesId()) : int(y->decPlaces());
+            state.decPlaces =
+                boundedDecPlaces(source ? qint64(source->decPlaces(y->seriesId())) : qint64(y->decPlaces()));
             ++m_ySeriesCount;
         }
     }
 
     if (const PlotAxisConfig *axis = config->xAxis()) {
         m_xMajorDivisions = int(axis->majorDivisions());
-        m_xMinorDivisions = int(axis->minorDivisions());
+        m_xMinorDivisions = boundedMinorDivisions(axis->minorDivisions());
         m_xAxisVisible = axis->isVisible();
     }
     if (const PlotAxisConfig *axis = config->yAxis()) {
         m_yMajorDivisions = int(axis->majorDivisions());
-        m_yMinorDivisions = int(axis->minorDivisions());
+        m_yMinorDivisions = boundedMinorDivisions(axis->minorDivisions());
         m_yAxisVisible = axis->isVisible();
     }
 }
@@ -313,9 +327,21 @@ void XYRenderer::buildTracePath(QPainterPath &path, const PlotSeriesPair &sample
     if (count != samples.second.size() || count == 0)
         return;
     path.reserve(int(count));
-    path.moveTo(dataToPixel(ranges, samples.first[0], samples.second[0], rect));
-    for (size_t i = 1; i < count; ++i)
-        path.lineTo(dataToPixel(ranges, samples.first[i], samples.second[i], rect));
+    bool drawing = false;
+    for (size_t i = 0; i < count; ++i) {
+        const float x = samples.first[i];
+        const float y = samples.second[i];
+        if (std::isnan(x) || std::isnan(y)) {
+            drawing = false;
+            continue;
+        }
+        const QPoint pixel = dataToPixel(ranges, x, y, rect);
+        if (drawing)
+            path.lineTo(pixel);
+        else
+            path.moveTo(pixel);
+        drawing = true;
+    }
 }
 
 void XYRenderer::layOut(QSize size, int fontHeight)
@@ -335,9 +361,12 @@ XYRanges XYRenderer::rangesFor(int ySeries) const
     return {m_xSeries.min, m_xSeries.max, y.min, y.max};
 }
 
+// A series without a colour (or with one that does not parse) draws in the
+// foreground colour, which shows on the background.
 QColor XYRenderer::pairColour(const QColor &onDark, const QColor &onLight) const
 {
-    return m_darkBackground ? onDark : onLight;
+    const QColor &colour = m_darkBackground ? onDark : onLight;
+    return colour.isValid() ? colour : m_foregroundColor;
 }
 
 QColor XYRenderer::traceColour(int index, const SeriesRenderState &series) const

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
     static constexpr int indexCount = PlotDataSource::INDEX_COUNT;
     // QML's idNone: a series set to it draws nothing and shows cursor values 0.
     static constexpr CorvakId::Raw noChannelId = 0x21000002;
+    // Bounds on what a saved configuration or a binding may ask of one frame: the
+    // minor ticks of an axis are laid out in one list, and a double shows no more
+    // decimals than these.
+    static constexpr unsigned maxMinorDivisions = 100;
+    static constexpr int maxDecPlaces = std::numeric_limits<double>::max_digits10;
 
     XYRenderer();
     ~XYRenderer() override;
@@ -81,7 +87,8 @@ public:
     static std::vector<int> traceOrder(const PlotDataSource::AvailableDataIndexes &available, int selected);
 
     // Appends the mapped samples to `path` (cleared first). Nothing when the x and
-    // y lengths differ.
+    // y lengths differ. A sample with a NaN coordinate is a gap: the line ends
+    // before it and starts again after it.
     static void buildTracePath(QPainterPath &path, const PlotSeriesPair &samples, const XYRanges &ranges,
                                const QRect &rect);
 

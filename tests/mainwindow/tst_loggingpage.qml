@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Corvak 1.0
+
+// The logging page in the program's own window, at the window's own size: the
+// layout editor chooses four plots and the page shows all four, also when the
+// page is made again from the stored layout.
+TestCase {
+    id: testCase
+    name: "LoggingPage"
+    when: windowShown
+
+    property string typeBefore
+
+    function find(item, objectName) {
+        const found = findChild(item, objectName)
+        verify(found, objectName)
+        return found
+    }
+
+    function initTestCase() {
+        typeBefore = settingsPresenter.windowType0
+    }
+    function cleanup() {
+        config.modify(testCase, ConfigurationCommand.Resize, "loggingGroups", 0, ConfigurationPresenter.Client)
+        settingsPresenter.windowType0 = typeBefore
+    }
+
+    // Every plot of the page lies inside the page, at least as high as its minimum.
+    function verifyAllPlotsShown(root, count) {
+        let split = null
+        tryVerify(() => (split = findChild(root, "plotSplit")) !== null && split.count === count)
+        waitForRendering(split)
+        const page = find(root, "pageLoader")
+        const pageBottom = page.mapToItem(null, 0, page.height).y
+        for (let k = 0; k < count; ++k) {
+            const entry = split.itemAt(k)
+            const bottom = entry.mapToItem(null, 0, entry.height).y
+            verify(entry.y >= 0 && bottom <= pageBottom + 0.5,
+                   "plot " + k + " ends at " + bottom + ", the page at " + pageBottom)
+            verify(entry.height >= 100, "plot " + k + " is " + entry.height + " high")
+        }
+    }
+
+    function test_plotCountFourShowsFourPlots() {
+        const root = setup.programWindowRoot()
+        verify(root)
+        // The window's default size ("quickView" is the program's first window).
+        const window = quickView
+        window.width = 1400
+        window.height = 1000
+        tryCompare(root, "height", 1000)
+        settingsPresenter.windowType0 = "plots"
+        let edit = null
+        tryVerify(() => (edit = findChild(root, "editLoggingButton")) !== null)
+        waitForRendering(edit)
+        mouseClick(edit)
+        const popup = find(root, "loggingSetupPopup")
+        tryVerify(() => popup.opened && popup.contentItem.item !== null)
+        const liveSetup = popup.contentItem.item
+        waitForRendering(liveSetup)
+        mouseClick(find(liveSetup, "addGroupButton"))
+        const pageList = find(liveSetup, "pageList")
+        tryVerify(() => pageList.count === 1 && pageList.itemAtIndex(0) !== null)
+        waitForRendering(pageList)
+        mouseClick(pageList.itemAtIndex(0))
+        const plotCount = find(liveSetup, "plotCount")
+        tryVerify(() => plotCount.visible)
+        waitForRendering(plotCount)
+        mouseClick(plotCount)
+        tryVerify(() => plotCount.popup.opened)
+        let choice = null
+        tryVerify(() => (choice = plotCount.popup.contentItem.itemAtIndex(4)) !== null)
+        waitForRendering(choice)
+        mouseClick(choice)
+        compare(config.size("loggingGroups[0].pages[0].components", ConfigurationPresenter.Client), 4)
+        popup.close()
+        tryVerify(() => !popup.visible)
+        verifyAllPlotsShown(root, 4)
+
+        // Made again from the stored layout, as after a restart.
+        settingsPresenter.windowType0 = "grid"
+        tryVerify(() => findChild(root, "plotSplit") === null)
+        settingsPresenter.windowType0 = "plots"
+        verifyAllPlotsShown(root, 4)
+
+        // At the window's minimum size the four plots still fit.
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryCompare(root, "height", window.minimumHeight)
+        verifyAllPlotsShown(root, 4)
+        window.width = 1400
+        window.height = 1000
+        tryCompare(root, "height", 1000)
+    }
+}
