@@ -96,8 +96,9 @@ Rectangle {
                 maxmimumContentWidth: 500
                 SplitView.minimumWidth: currentMinimumWidth
                 SplitView.maximumWidth: currentMaximumWidth
-                SplitView.preferredWidth: settingsPresenter.liveDrawerWidth
-                isClosed: settingsPresenter.liveDrawerClosed
+                // Read once: a drag in another window stores its width, and
+                // this drawer keeps its own.
+                Component.onCompleted: SplitView.preferredWidth = settingsPresenter.liveDrawerWidth
 
                 onIsClosedToggled: isClosedValue => settingsPresenter.liveDrawerClosed = isClosedValue
                 onWidthChanged: {
@@ -128,6 +129,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The drawer takes the shared state in every window, also after its own
+    // toggle has assigned it, which a plain property binding would not survive.
+    Binding {
+        target: drawer
+        property: "isClosed"
+        value: settingsPresenter.liveDrawerClosed
     }
 
     // Page types and what they show; anything else shows nothing.
@@ -262,9 +271,10 @@ Rectangle {
                 objectName: "voiceStatus"
                 // At the window's minimum width the half-width tool bar cannot hold
                 // every state in every language: the voice and chat states give
-                // way, elided, so that the data rate stays whole.
+                // way, elided, so that the data rate stays whole. Whole pixels:
+                // the layout rounds a fractional limit down, which elides the text.
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 elide: Text.ElideRight
                 text: toolBar.voiceConnected ? qsTr("Voice Connected [%1]").arg(voiceClient.voiceUsername)
                                                    : qsTr("Voice Disconnected")
@@ -281,7 +291,7 @@ Rectangle {
             CvText {
                 objectName: "chatStatus"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 elide: Text.ElideRight
                 text: toolBar.chatConnected ? qsTr("Chat Connected [%1]").arg(textClient.textUsername)
                                                   : qsTr("Chat Disconnected")
@@ -295,6 +305,7 @@ Rectangle {
             }
 
             CvFontIconButton {
+                objectName: "chatButton"
                 Layout.preferredWidth: 40
                 Layout.fillHeight: true
                 codePoint: FontIcons.chat_add_on
@@ -309,13 +320,18 @@ Rectangle {
             chatOverlay.showChat = true
     }
 
+    // Sized by the chat window, not the root (a loader gives its own size to
+    // the item); the window keeps to the root's area and starts 420 pixels
+    // left of its right edge, also when the root gets its size after loading.
     Loader {
         id: chatLoader
-        anchors.fill: parent
+        objectName: "chatLoader"
         source: "qrc:/qml/views/ChatOverlay.qml"
         onLoaded: {
             item.showChat = false
-            item.initialX = root.width - 420
+            item.areaWidth = Qt.binding(() => root.width)
+            item.areaHeight = Qt.binding(() => root.height)
+            item.initialX = Qt.binding(() => root.width - 420)
             item.initialY = 80
             item.textClient = textClient
             console.log("[Main] ChatOverlay loaded, textClient set to: " + textClient)

@@ -165,13 +165,13 @@ CvMenuBar {
             text: qsTr("Save Log to File")
             icon.name: FontIcons.save
             enabled: menuBar.loggerPaused
-            onTriggered: saveDialog.open()
+            onTriggered: menuBar.openSaveDialog(saveDialog)
         }
         Action {
             text: qsTr("Save Visible Window to File")
             icon.name: FontIcons.book_ribbon
             enabled: menuBar.loggerPaused
-            onTriggered: saveVisibleDialog.open()
+            onTriggered: menuBar.openSaveDialog(saveVisibleDialog)
         }
         Action {
             text: qsTr("Load Log from File")
@@ -259,6 +259,10 @@ CvMenuBar {
         }
     }
 
+    // Every file dialog opens in this menu bar's window (parentWindow): one
+    // declared in a view's root file would otherwise look for its window
+    // before the view has put the root item into it, and show nowhere.
+    //
     // Log files: the three dialogs share one folder, kept under "logpath".
     readonly property var logNameFilters: ["Data Log File (*.dlf)", "*.*"]
     function storedLogFolder() {
@@ -269,33 +273,48 @@ CvMenuBar {
         if (String(folder) !== "")
             settingsPresenter.write("logpath", String(folder))
     }
+    // A save dialog opens on its folder with no file chosen, so that the name
+    // the user types is the one saved: Qt's own dialog would keep the file of
+    // its last save and save over that unless Return took the new name first.
+    // (currentFile reaches the shown dialog, selectedFile does not.)
+    function openSaveDialog(dialog) {
+        const folder = String(dialog.currentFolder)
+        if (folder !== "")
+            dialog.currentFile = folder.endsWith("/") ? folder : folder + "/"
+        dialog.open()
+    }
+    // A save dialog's folder is stored and is where the load dialog starts.
+    function saveFolderChanged(dialog) {
+        rememberLogFolder(dialog.currentFolder)
+        loadDialog.currentFolder = dialog.currentFolder
+    }
 
     FileDialog {
         id: saveDialog
+        objectName: "saveLogDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Save log to file")
         fileMode: FileDialog.SaveFile
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
-        onCurrentFolderChanged: {
-            menuBar.rememberLogFolder(currentFolder)
-            loadDialog.currentFolder = currentFolder
-        }
+        onCurrentFolderChanged: menuBar.saveFolderChanged(saveDialog)
         onAccepted: dataLoggerPresenter.saveToFile(selectedFile)
     }
     FileDialog {
         id: saveVisibleDialog
+        objectName: "saveVisibleLogDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Save visible window to file")
         fileMode: FileDialog.SaveFile
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
-        onCurrentFolderChanged: {
-            menuBar.rememberLogFolder(currentFolder)
-            loadDialog.currentFolder = currentFolder
-        }
+        onCurrentFolderChanged: menuBar.saveFolderChanged(saveVisibleDialog)
         onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(selectedFile)
     }
     FileDialog {
         id: loadDialog
+        objectName: "loadLogDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Load log from file")
         fileMode: FileDialog.OpenFile
         nameFilters: menuBar.logNameFilters
@@ -308,6 +327,8 @@ CvMenuBar {
     // Track map files: a GeoJSON track or a GPX file, never both.
     FileDialog {
         id: trackDialog
+        objectName: "trackFileDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Choose a track map GeoJSON file")
         fileMode: FileDialog.OpenFile
         nameFilters: ["GeoJSON files (*.geojson)", qsTr("All files (*)")]
@@ -325,6 +346,8 @@ CvMenuBar {
     }
     FileDialog {
         id: gpxDialog
+        objectName: "gpxFileDialog"
+        parentWindow: menuBar.Window.window
         title: qsTr("Choose a GPX file")
         fileMode: FileDialog.OpenFile
         nameFilters: ["GPX files (*.gpx)", qsTr("All files (*)")]

@@ -16,15 +16,31 @@ void WindowList::updateWindowCount(int count)
 {
     if (count < minimumCount || count > maximumCount)
         return;
-    while (size() < count) {
-        const int index = size();
-        m_windows.push_back(createMainWindow(m_shared, QStringLiteral("window%1").arg(index), index));
+    m_wantedCount = count;
+    if (m_updating)
+        return;
+    m_updating = true;
+    // One window at a time, the wanted count read again after each.
+    while (size() != m_wantedCount) {
+        if (size() < m_wantedCount)
+            appendWindow();
+        else
+            removeLastWindow();
     }
-    while (size() > count) {
-        // Later, not now: the request may come from this window's own QML.
-        m_windows.back().release()->deleteLater();
-        m_windows.pop_back();
-    }
+    m_updating = false;
+}
+
+void WindowList::appendWindow()
+{
+    const int index = size();
+    m_windows.push_back(createMainWindow(m_shared, QStringLiteral("window%1").arg(index), index));
+}
+
+void WindowList::removeLastWindow()
+{
+    // Later, not now: the request may come from this window's own QML.
+    m_windows.back().release()->deleteLater();
+    m_windows.pop_back();
 }
 
 void WindowList::clear()

@@ -27,7 +27,9 @@ public:
     WindowList &operator=(const WindowList &) = delete;
 
     // Adds windows up to count, or takes the last ones out and lets the event
-    // loop destroy them. Counts outside 1..8 change nothing.
+    // loop destroy them. Counts outside 1..8 change nothing. Building a window
+    // runs pending events, which may bring another count: a call made meanwhile
+    // only records it, and the running one goes on to the newest count.
     void updateWindowCount(int count);
     // Deletes every window, first to last.
     void clear();
@@ -37,8 +39,13 @@ public:
     QList<CvQuickView *> windows() const;
 
 private:
+    void appendWindow();
+    void removeLastWindow();
+
     const SharedObjects &m_shared;
     std::vector<std::unique_ptr<CvQuickView>> m_windows;
+    int m_wantedCount = 0;
+    bool m_updating = false;
 };
 
 } // namespace corvak

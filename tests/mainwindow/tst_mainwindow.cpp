@@ -1,4 +1,5 @@
 #include "appidentity.h"
+#include "applicationfonts.h"
 #include "channelfixture.h"
 #include "channelmanager.h"
 #include "composition.h"
@@ -7,10 +8,16 @@
 #include "inmemorycredentialstore.h"
 #include "mainwindowfactory.h"
 #include "realtimechanneldata.h"
+#include "resourcesets.h"
+#include "settingspresenter.h"
 #include "telemetryclient.h"
+#include "telemetryframes.h"
 #include "testenvironment.h"
 #include "testwebsocketserver.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,12 +36,28 @@ public:
     Q_INVOKABLE bool connectTelemetry()
     {
         TelemetryClient *client = m_composition->shared().telemetryClient;
-        if (!m_server.listen())
+        if (m_server.port() == 0 && !m_server.listen())
             return false;
+        const int connections = m_server.connectionCount();
         client->setDataRateTimerActive(false);
         client->set_host(m_server.hostAndPort());
         client->loginAndConnect();
-        return m_server.waitForConnections();
+        return m_server.waitForConnections(connections + 1);
+    }
+    // Sends one update per value of Engine Speed, stamped 100 ms apart, through the
+    // connected client, and waits until each has been taken in (and logged).
+    Q_INVOKABLE bool sendEngineSpeeds(const QVariantList &values)
+    {
+        TelemetryClient *client = m_composition->shared().telemetryClient;
+        QSignalSpy taken(client, &TelemetryClient::liveValuesReceived);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            m_server.sendBinary(
+                TelemetryFrames::plain(quint64(1000 + 100 * i), {{0x01000064, values[i].toDouble()}}));
+            if (!QTest::qWaitFor([&] { return taken.size() > i; }))
+                return false;
+        }
+        client->tickDataRate(); // these bytes count in no later measurement
+        return true;
     }
     // Sends one message of size bytes, waits until the client has taken it in
     // and closes the measurement window.
@@ -50,11 +73,100 @@ public:
     }
     Q_INVOKABLE void disconnectTelemetry() { m_composition->shared().telemetryClient->disconnect(); }
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings().value(key); }
-    // The root item of the program's own first window, which the language
-    // switch retranslates (the test's windows are not the program's).
-    Q_INVOKABLE QObject *programWindowRoot() const
+    // A folder of the test's own for files the program writes, and a fixture
+    // file of the test sources (path relative to tests/), as URLs.
+    Q_INVOKABLE QUrl scratchFolder() const
     {
-        return m_composition->windows().constFirst()->rootObject();
+        const QString folder = corvak::test::isolatedRoot() + QStringLiteral("/files");
+        QDir().mkpath(folder);
+        return QUrl::fromLocalFile(folder);
+    }
+    Q_INVOKABLE QUrl fixture(const QString &path) const
+    {
+        return QUrl::fromLocalFile(QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR "/..")).absoluteFilePath(path));
+    }
+    Q_INVOKABLE bool fileExists(const QUrl &file) const { return QFileInfo(file.toLocalFile()).isFile(); }
+    // A window count set as by a click whose event is still pending: it
+    // arrives while the program next runs pending events.
+    Q_INVOKABLE void queueWindowCount(int count) const
+    {
+        corvak::SettingsPresenter *settings = m_composition->settings();
+        QMetaObject::invokeMethod(
+            settings, [settings, count] { settings->set_windowCount(count); }, Qt::QueuedConnection);
+    }
+
+    // The program's own windows, as the composition keeps them: window-level
+    // behaviour (sizes, dialogs, several windows) is tested there, since a
+    // test's window already has its size and never opens a dialog.
+    Q_INVOKABLE int programWindowCount() const { return int(m_composition->windows().size()); }
+    Q_INVOKABLE QObject *programWindow(int index = 0) const { return window(index); }
+    Q_INVOKABLE QObject *programWindowRoot(int index = 0) const
+    {
+        CvQuickView *view = window(index);
+        return view ? view->rootObject() : nullptr;
+    }
+    // The index the window's QML was given.
+    Q_INVOKABLE int programWindowIndex(int index) const
+    {
+        CvQuickView *view = window(index);
+        return view ? view->rootContext()->contextProperty(QStringLiteral("windowIndex")).toInt() : -1;
+    }
+    // Resizes the window as a user would (within its limits) and waits until
+    // its root item has the size the window took.
+    Q_INVOKABLE bool resizeProgramWindow(int index, int width, int height) const
+    {
+        CvQuickView *view = window(index);
+        if (!view)
+            return false;
+        view->resize(width, height);
+        return QTest::qWaitFor([view] {
+            const QQuickItem *root = view->rootObject();
+            return root && view->isExposed() && qRound(root->width()) == view->width() &&
+                   qRound(root->height()) == view->height();
+        });
+    }
+    // The window a dialog of the program's QML shows in: the non-native file
+    // dialog is a pop-up of its parent window, so its own popup item is what
+    // the user sees. Null while no dialog of that window exists.
+    Q_INVOKABLE QObject *fileDialogPopup(int index) const
+    {
+        CvQuickView *view = window(index);
+        if (!view)
+            return nullptr;
+        for (QObject *object : view->findChildren<QObject *>())
+            if (object->inherits("QQuickFileDialogImpl") && object->property("visible").toBool())
+                return object;
+        return nullptr;
+    }
+    // Makes the window the active one, as a click on it would: keys reach
+    // only the active window's focused item.
+    Q_INVOKABLE bool activateProgramWindow(int index) const
+    {
+        CvQuickView *view = window(index);
+        if (!view)
+            return false;
+        view->requestActivate();
+        return QTest::qWaitForWindowActive(view);
+    }
+    // Types Latin-1 text into the window key by key, as a user does (the
+    // test's own key functions reach only the test's window).
+    Q_INVOKABLE void typeInProgramWindow(int index, const QString &text) const
+    {
+        if (CvQuickView *view = window(index)) {
+            for (const QChar c : text)
+                QTest::keyClick(view, c.toLatin1());
+        }
+    }
+    // Saves what the window shows as <CORVAK_GRAB_DIR>/<name>.png for a look;
+    // without that variable nothing is grabbed. Returns the file, or empty.
+    Q_INVOKABLE QString grabProgramWindow(int index, const QString &name) const
+    {
+        const QString folder = qEnvironmentVariable("CORVAK_GRAB_DIR");
+        CvQuickView *view = window(index);
+        if (folder.isEmpty() || !view)
+            return QString();
+        const QString file = QDir(folder).absoluteFilePath(name + QStringLiteral(".png"));
+        return view->grabWindow().save(file) ? file : QString();
     }
     // A value in the store that the program's pages read, as the live chain puts it there.
     Q_INVOKABLE void feedRealtime(double id, const QVariant &value)
@@ -85,8 +197,18 @@ public slots:
     void cleanupTestCase() { m_composition.reset(); }
 
 private:
+    CvQuickView *window(int index) const
+    {
+        const QList<CvQuickView *> windows = m_composition->windows();
+        return index >= 0 && index < windows.size() ? windows.at(index) : nullptr;
+    }
+
     void startComposition()
     {
+        // The program's resources and fonts, as main sets them up: texts are
+        // measured in the font the user sees.
+        corvak::registerCommonResourceSets();
+        QGuiApplication::setFont(corvak::ApplicationFonts::load());
         corvak::identity::apply();
         m_dataFolder = std::make_unique<corvak::DataFolder>();
         m_dataFolder->dir().mkpath("device");
@@ -106,6 +228,9 @@ private:
 int main(int argc, char **argv)
 {
     corvak::test::isolateEnvironment();
+    // As the program sets it: the track page reads its GeoJSON file through
+    // XMLHttpRequest.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "tst_mainwindow", QUICK_TEST_SOURCE_DIR, &setup);

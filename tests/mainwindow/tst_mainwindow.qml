@@ -3,7 +3,13 @@ import QtQuick.Controls.Basic
 import QtTest
 import Corvak 1.0
 
-// The root file and its menus over the program's real objects.
+// The root file and its menus over the program's real objects. Window-level
+// behaviour (sizes, dialogs, several windows) is tested in the program's own
+// windows (setup.programWindowRoot and the other program-window helpers); the
+// Loader below serves the rest. A program window's objects belong to that
+// window's engine: read their QObject properties and call their methods, but
+// never read their var properties, which hand this engine the other engine's
+// script values (a crash once that window is gone).
 TestCase {
     id: testCase
     name: "MainWindow"
@@ -41,10 +47,115 @@ TestCase {
         return entries
     }
 
+    // The root item of the program's own window index, once it has its size.
+    function programRoot(index) {
+        const root = setup.programWindowRoot(index)
+        verify(root, "program window " + index)
+        return root
+    }
+
+    // The first item under item (itself included) for which test holds.
+    function findItem(item, test) {
+        if (test(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Clicks a menu's title in the program's window, then its entry, as a
+    // user does.
+    function clickMenuEntry(root, menuName, entryText) {
+        const menu = find(root, menuName)
+        const bar = find(root, "mainMenu")
+        let title = null
+        for (let i = 0; i < bar.count; ++i) {
+            if (bar.menuAt(i) === menu)
+                title = bar.itemAt(i)
+        }
+        verify(title, menuName)
+        mouseClick(title)
+        tryCompare(menu, "opened", true)
+        const entry = menuEntries(menu).find(item => item.text === entryText)
+        verify(entry, entryText)
+        verify(entry.enabled, entryText)
+        mouseClick(entry)
+        tryCompare(menu, "visible", false, 5000, entryText)
+    }
+
+    // The file dialog of that name, checked as a user sees it once its menu
+    // entry was clicked: shown in the program's window, titled as the dialog,
+    // whole inside the window. Returns what the window shows of it.
+    function shownFileDialog(root, dialogName) {
+        const dialog = find(root, dialogName)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.parentWindow, setup.programWindow(0))
+        let shown = null
+        tryVerify(() => (shown = setup.fileDialogPopup(0)) !== null, 3000, dialogName + " shown in the window")
+        tryCompare(shown, "opened", true)
+        // Laid out (its name field shows only when saving) and drawn.
+        waitForRendering(shown.contentItem)
+        compare(shown.title, dialog.title)
+        verify(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= root.width
+               && shown.y + shown.height <= root.height, dialogName + " inside the window")
+        setup.grabProgramWindow(0, dialogName)
+        return shown
+    }
+
+    // Chooses a file in a shown file dialog as a user does: goes to the
+    // folder, types the name to save under or clicks the file to open, then
+    // clicks the dialog's accept button.
+    function chooseFile(shown, folder, fileName, saving) {
+        const moved = String(shown.currentFolder) !== String(folder)
+        if (moved)
+            shown.currentFolder = folder
+        if (saving) {
+            // No file chosen yet: typed into the empty name field, and, in a
+            // folder the user moved to, taken by Return (Qt's own dialog
+            // chooses no file there).
+            const field = find(shown, "fileNameTextField")
+            compare(field.text, "")
+            verify(setup.activateProgramWindow(0))
+            mouseClick(field)
+            verify(field.activeFocus)
+            setup.typeInProgramWindow(0, fileName + (moved ? "\r" : ""))
+            compare(field.text, fileName)
+        } else {
+            const list = find(shown, "fileDialogListView")
+            let row = null
+            tryVerify(() => (row = findItem(list.contentItem, item => item.fileName === fileName)) !== null,
+                      3000, fileName + " listed")
+            mouseClick(row)
+        }
+        mouseClick(acceptButton(shown))
+        tryCompare(shown, "visible", false)
+    }
+
+    // The accept button of a shown file dialog.
+    function acceptButton(shown) {
+        const buttons = findItem(shown.footer, item => item.standardButton !== undefined
+                                                       && item.standardButtons !== undefined)
+        verify(buttons, "the dialog's buttons")
+        const accept = buttons.standardButton(DialogButtonBox.Open)
+        verify(accept, "the dialog's accept button")
+        return accept
+    }
+
     function init() {
+        // The program's first window at its default size, the only one open.
+        settingsPresenter.windowCount = 1
+        verify(setup.resizeProgramWindow(0, 1400, 1000))
         settingsPresenter.locale = "en"
         dataLoggerPresenter.paused = false
         settingsPresenter.liveDrawerClosed = false
+        settingsPresenter.windowType0 = "grid"
+        settingsPresenter.trackMapGeoJsonFilePath = ""
+        settingsPresenter.gpxFilePath = ""
+        if (telemetryClient.connected)
+            setup.disconnectTelemetry()
     }
 
     function test_telemetryStatusShowsVehicleAndRate() {
@@ -100,8 +211,7 @@ TestCase {
     // Choosing a language retranslates the program's running window at once,
     // the registry follows, and the choice is stored.
     function test_languageSwitchRetranslatesTheRunningWindow() {
-        const root = setup.programWindowRoot()
-        verify(root)
+        const root = programRoot(0)
         const fileMenu = find(root, "fileMenu")
         const pause = find(root, "pauseAction")
         settingsPresenter.locale = "en"
@@ -115,6 +225,7 @@ TestCase {
         verify(pause.text !== "Pause Logging")
         compare(setup.registryLanguage(), "de")
         compare(setup.storedSetting("settings/locale"), "de")
+        setup.grabProgramWindow(0, "language-de")
 
         find(root, "language_ja").triggered()
         tryCompare(fileMenu, "title", setup.translate("MainMenu", "File"))
@@ -125,19 +236,215 @@ TestCase {
         compare(pause.text, "Pause Logging")
     }
 
-    function test_drawerStateIsSharedAndStored() {
-        const first = createMain()
-        const second = createMain()
-        const firstDrawer = find(first, "liveDrawer")
-        const secondDrawer = find(second, "liveDrawer")
-        verify(!secondDrawer.isClosed)
+    // In every window, after toggles in any window, each drawer takes the
+    // shared state, which is stored; the width is read once, when a window's
+    // QML is built, so a drag stored from another window moves no open drawer.
+    function test_drawerFollowsTheSharedStateInEveryWindow() {
+        settingsPresenter.windowCount = 2
+        compare(setup.programWindowCount(), 2)
+        const drawers = [find(programRoot(0), "liveDrawer"), find(programRoot(1), "liveDrawer")]
+        for (const [window, closed] of [[0, true], [1, false], [1, true], [0, false], [0, true], [0, false]]) {
+            mouseClick(find(drawers[window], drawers[window].isClosed ? "closedBar" : "drawerToggle"))
+            compare(settingsPresenter.liveDrawerClosed, closed)
+            compare(setup.storedSetting("settings/liveDrawerClosed"), closed)
+            for (const drawer of drawers) {
+                compare(drawer.isClosed, closed, "window " + drawers.indexOf(drawer) + " after a toggle in " + window)
+                // A closed drawer shrinks to its bar.
+                tryCompare(drawer, "width", closed ? drawer.closedWidth : 350)
+            }
+        }
+        // A change from elsewhere (an import) reaches every window too.
+        settingsPresenter.liveDrawerClosed = true
+        for (const drawer of drawers)
+            tryCompare(drawer, "width", drawer.closedWidth)
+        settingsPresenter.liveDrawerClosed = false
 
-        firstDrawer.toggleDrawer()
-        verify(firstDrawer.isClosed)
-        verify(secondDrawer.isClosed)
-        compare(setup.storedSetting("settings/liveDrawerClosed"), true)
-        // A closed drawer shrinks to its bar.
-        compare(secondDrawer.currentMaximumWidth, secondDrawer.closedWidth)
+        settingsPresenter.liveDrawerWidth = 450
+        settingsPresenter.windowCount = 3
+        tryCompare(find(programRoot(2), "liveDrawer"), "width", 450)
+        wait(100) // a frame for the open windows' layouts
+        for (const drawer of drawers)
+            compare(drawer.width, 350)
+        settingsPresenter.liveDrawerWidth = 320
+    }
+
+    // The log dialogs of the Logger menu open in the program's window, and a
+    // log saved through them (whole and its visible window) loads back
+    // through them.
+    function test_logFilesGoThroughTheLoggerDialogs() {
+        const root = programRoot(0)
+        const engineSpeed = 0x01000064
+        verify(setup.connectTelemetry())
+        tryCompare(telemetryClient, "connected", true)
+        verify(setup.sendEngineSpeeds([1000, 2000, 3000, 4000]))
+        setup.disconnectTelemetry()
+        clickMenuEntry(root, "loggerMenu", "Pause Logging")
+        verify(dataLoggerPresenter.paused)
+        // The rows logged (stamped 100 ms apart), and what each file should
+        // hold of them: all, and those of the window shown.
+        const valueAt = time => dataLoggerPresenter.getValueAtTime(0, engineSpeed, time)
+        const rows = []
+        for (let time = dataLoggerPresenter.loggedStartTimeMs; time <= dataLoggerPresenter.loggedEndTimeMs; time += 100)
+            rows.push({ time: time, value: valueAt(time) })
+        compare(rows.length, 4)
+        const kept = (from, to) => rows.filter(row => row.time >= from && row.time <= to)
+        const files = [
+            { name: "whole.dlf", rows: rows },
+            { name: "visible.dlf", rows: kept(dataLoggerPresenter.windowStartTimeMs, dataLoggerPresenter.windowEndTimeMs) },
+        ]
+        verify(files[1].rows.length >= 2, "rows in the window shown")
+        const folder = setup.scratchFolder()
+
+        clickMenuEntry(root, "loggerMenu", "Save Log to File")
+        chooseFile(shownFileDialog(root, "saveLogDialog"), folder, files[0].name, true)
+        verify(setup.fileExists(folder + "/" + files[0].name))
+        clickMenuEntry(root, "loggerMenu", "Save Visible Window to File")
+        chooseFile(shownFileDialog(root, "saveVisibleLogDialog"), folder, files[1].name, true)
+        verify(setup.fileExists(folder + "/" + files[1].name))
+        // Opened again, a save dialog saves under the name typed then, not
+        // over its last file.
+        clickMenuEntry(root, "loggerMenu", "Save Log to File")
+        const again = shownFileDialog(root, "saveLogDialog")
+        compare(String(again.currentFolder), String(folder))
+        chooseFile(again, folder, "again.dlf", true)
+        verify(setup.fileExists(folder + "/again.dlf"))
+
+        for (const file of files) {
+            clickMenuEntry(root, "loggerMenu", "Clear Logged Data")
+            clickMenuEntry(root, "loggerMenu", "Load Log from File")
+            const shown = shownFileDialog(root, "loadLogDialog")
+            // It starts in the folder the save dialogs left.
+            compare(String(shown.currentFolder), String(folder))
+            chooseFile(shown, folder, file.name, false)
+            compare(dataLoggerPresenter.lastOpenedLogName, file.name)
+            compare(dataLoggerPresenter.loggedStartTimeMs, file.rows[0].time, file.name)
+            compare(dataLoggerPresenter.loggedEndTimeMs, file.rows[file.rows.length - 1].time, file.name)
+            compare(file.rows.map(row => valueAt(row.time)), file.rows.map(row => row.value), file.name)
+        }
+        verify(!find(root, "fileErrorPopup").visible)
+        setup.grabProgramWindow(0, "log-loaded")
+    }
+
+    // The track map's dialogs of the View menu open in the program's window;
+    // the chosen file replaces the other kind and the track page shows it.
+    function test_trackFilesGoThroughTheViewDialogs_data() {
+        return [
+            { tag: "GeoJSON", entry: "Set Track File", dialog: "trackFileDialog", file: "track.geojson",
+              setting: "trackMapGeoJsonFilePath", other: "gpxFilePath", otherFile: "markers.gpx" },
+            { tag: "GPX", entry: "Set GPX File", dialog: "gpxFileDialog", file: "markers.gpx",
+              setting: "gpxFilePath", other: "trackMapGeoJsonFilePath", otherFile: "track.geojson" },
+        ]
+    }
+    function test_trackFilesGoThroughTheViewDialogs(data) {
+        const root = programRoot(0)
+        settingsPresenter.windowType0 = "track"
+        settingsPresenter[data.other] = String(setup.fixture("trackview/" + data.otherFile))
+        clickMenuEntry(root, "viewMenu", data.entry)
+        chooseFile(shownFileDialog(root, data.dialog), setup.fixture("trackview"), data.file, false)
+        compare(settingsPresenter[data.setting], String(setup.fixture("trackview/" + data.file)))
+        compare(settingsPresenter[data.other], "")
+        // The page's map bounds (not its var properties) come from the file.
+        const track = find(root, "pageLoader").item.item
+        tryVerify(() => track.minLon < track.maxLon && track.minLat < track.maxLat, 3000, "the map of " + data.file)
+        setup.grabProgramWindow(0, "track-" + data.tag)
+    }
+
+    // The chat window opens 400 x 500, 420 pixels left of the window's right
+    // edge and 80 from its top, shorter in a window too low for it; it stays
+    // inside the window when that is made smaller and cannot be dragged out.
+    function test_chatWindowStaysInsideTheWindow_data() {
+        return [
+            { tag: "default size", width: 1400, height: 1000, chat: Qt.rect(980, 80, 400, 500) },
+            { tag: "minimum size", width: 960, height: 540, chat: Qt.rect(540, 80, 400, 460) },
+        ]
+    }
+    function test_chatWindowStaysInsideTheWindow(data) {
+        // A window of its own, new for each size.
+        settingsPresenter.windowCount = 2
+        const root = programRoot(1)
+        verify(setup.resizeProgramWindow(1, data.width, data.height))
+        compare(root.width, data.width)
+        compare(root.height, data.height)
+        const chat = find(root, "chatLoader").item
+        verify(chat)
+        const inWindow = () => {
+            const at = chat.mapToItem(root, 0, 0)
+            return Qt.rect(at.x, at.y, chat.width, chat.height)
+        }
+        const inside = () => {
+            const r = inWindow()
+            return r.x >= 0 && r.y >= 0 && r.x + r.width <= root.width && r.y + r.height <= root.height
+        }
+        clickMenuEntry(root, "viewMenu", "Show Chat Console")
+        tryCompare(chat, "opacity", 1)
+        compare(inWindow(), data.chat)
+        setup.grabProgramWindow(1, "chat-" + data.tag.replace(" ", "-"))
+
+        // Made as small as it gets after the chat opened.
+        verify(setup.resizeProgramWindow(1, 960, 540))
+        verify(inside(), "inside the minimum window: " + inWindow())
+        verify(setup.resizeProgramWindow(1, data.width, data.height))
+
+        // Dragged by its title bar far past each corner: its title bar stays
+        // in the window.
+        const titleBar = find(chat, "titleBar")
+        for (const [dx, dy] of [[-2000, -2000], [2000, 2000], [-2000, 2000], [2000, -2000]]) {
+            mouseDrag(titleBar, 100, 20, dx, dy)
+            verify(inside(), "dragged by " + dx + ", " + dy + ": " + inWindow())
+        }
+        mouseDrag(titleBar, 100, 20, -2000, -2000)
+        compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
+        setup.grabProgramWindow(1, "chat-dragged-" + data.tag.replace(" ", "-"))
+        // Closed and reopened where it was left.
+        mouseClick(find(chat, "closeButton"))
+        tryCompare(chat, "visible", false)
+        mouseClick(find(root, "chatButton"))
+        tryCompare(chat, "opacity", 1)
+        compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
+    }
+
+    // A window count that arrives while windows are being built (a click in
+    // an open window's menu, an import) is the one that holds: the windows
+    // end at the stored count with the indexes 0 to n-1, nothing built twice.
+    function test_windowCountChangeWhileWindowsAreBuilt_data() {
+        return [
+            { tag: "fewer", wanted: 4, meanwhile: 2 },
+            { tag: "more", wanted: 2, meanwhile: 3 },
+            { tag: "back to one", wanted: 3, meanwhile: 1 },
+        ]
+    }
+    function test_windowCountChangeWhileWindowsAreBuilt(data) {
+        setup.queueWindowCount(data.meanwhile)
+        settingsPresenter.windowCount = data.wanted
+        wait(0)
+        compare(settingsPresenter.windowCount, data.meanwhile)
+        compare(setup.programWindowCount(), data.meanwhile)
+        for (let i = 0; i < data.meanwhile; ++i)
+            compare(setup.programWindowIndex(i), i)
+    }
+
+    // At the default size every state of the tool bar shows whole, in every
+    // language (German the longest).
+    function test_toolBarStatesShowWhole_data() {
+        return ["en", "de", "es", "fr", "it", "ja", "ko", "pt", "ru", "zh"].map(code => ({ tag: code }))
+    }
+    function test_toolBarStatesShowWhole(data) {
+        const root = programRoot(0)
+        settingsPresenter.locale = data.tag
+        telemetryClient.username = "car7"
+        verify(setup.connectTelemetry())
+        tryCompare(telemetryClient, "connected", true)
+        for (const connected of [true, false]) {
+            // Once the bar has laid out the new texts.
+            for (const name of ["telemetryStatus", "voiceStatus", "chatStatus"]) {
+                const status = find(root, name)
+                tryVerify(() => !status.truncated && status.width >= status.implicitWidth, 1000,
+                          data.tag + " " + name + ": " + status.text)
+            }
+            setup.grabProgramWindow(0, "toolbar-" + data.tag + (connected ? "-connected" : ""))
+            setup.disconnectTelemetry()
+            tryCompare(telemetryClient, "connected", false)
+        }
     }
 
     function test_pageTypeChoosesThePage() {
@@ -155,8 +462,7 @@ TestCase {
     }
 
     function test_failedLogLoadIsShown() {
-        const main = createMain()
-        const popup = find(main, "fileErrorPopup")
+        const popup = find(programRoot(0), "fileErrorPopup")
         verify(!popup.visible)
         verify(!dataLoggerPresenter.loadFromFile("file:///nonexistent/folder/log.dlf"))
         tryCompare(popup, "visible", true)
@@ -167,7 +473,7 @@ TestCase {
     function test_registeredTypes() {
         compare(ConfigurationCommand.Edit, 3)
         compare(ConfigurationPresenter.Client, 3)
-        compare(ChannelProperty.NameWithUnits !== undefined, true)
+        compare(ChannelProperty.NameWithUnits, 2)
         let error = ""
         try {
             Qt.createQmlObject("import Corvak 1.0; ConfigurationPresenter {}", testCase)

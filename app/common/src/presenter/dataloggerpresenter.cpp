@@ -33,6 +33,13 @@ double spanMs(TimestampMs start, TimestampMs end)
     return double(end) - double(start);
 }
 
+// The local file a URL names. One without a scheme is the path itself: Qt's
+// own (non-native) save dialog gives a typed file name so.
+QString localPath(const QUrl &url)
+{
+    return url.scheme().isEmpty() ? url.path(QUrl::FullyDecoded) : url.toLocalFile();
+}
+
 // Minus the window length as a log clock offset; lengths beyond the integer range are held at its end.
 int windowOffset(double lengthMs)
 {
@@ -402,19 +409,19 @@ void DataLoggerPresenter::clearDataLogger()
 bool DataLoggerPresenter::loadFromFile(QUrl filepath)
 {
     set_lastOpenedLogName(filepath.fileName(QUrl::FullyDecoded));
-    const bool ok = m_dataLogger->loadFromFile(filepath.toLocalFile());
+    const bool ok = m_dataLogger->loadFromFile(localPath(filepath));
     clampView();
     return ok;
 }
 
 bool DataLoggerPresenter::saveToFile(QUrl filepath)
 {
-    return m_dataLogger->saveToFile(filepath.toLocalFile());
+    return m_dataLogger->saveToFile(localPath(filepath));
 }
 
 bool DataLoggerPresenter::saveVisibleWindowToFile(QUrl filepath)
 {
-    return m_dataLogger->saveRangeToFile(filepath.toLocalFile(), toMs(m_windowStartTimeMs),
+    return m_dataLogger->saveRangeToFile(localPath(filepath), toMs(m_windowStartTimeMs),
                                          toMs(m_windowEndTimeMs));
 }
 

@@ -14,12 +14,28 @@ Rectangle {
     property real windowWidth: 400
     property real windowHeight: 500
     property var textClient: null
+    // The area the window is drawn in and kept inside, in its parent's
+    // coordinates from (0, 0); 0 leaves that side unbounded. An area lower
+    // than initialY plus the window's height shortens the window.
+    property real areaWidth: 0
+    property real areaHeight: 0
 
     property bool folded: false
     readonly property int titleBarHeight: 40
     // A bubble lays out at most this many characters, then "…": the layout of
     // one long text without break points would hold up the whole program.
     readonly property int bubbleTextLimit: 4000
+
+    // Where the user put the window: the initial position until dragged. It
+    // is drawn clamped into the area, so it stays whole in a smaller window.
+    property real placedX: initialX
+    property real placedY: initialY
+    function clampedX(value) {
+        return areaWidth > 0 ? Math.max(0, Math.min(value, areaWidth - width)) : value
+    }
+    function clampedY(value) {
+        return areaHeight > 0 ? Math.max(0, Math.min(value, areaHeight - height)) : value
+    }
 
     // While the chat is disconnected the text stays in the field to send later.
     function sendCurrentText() {
@@ -41,10 +57,12 @@ Rectangle {
         return text.slice(0, end) + "…"
     }
 
-    x: initialX
-    y: initialY
+    x: clampedX(placedX)
+    y: clampedY(placedY)
     width: windowWidth
-    height: folded ? titleBarHeight : windowHeight
+    height: folded ? titleBarHeight
+                   : areaHeight > 0 ? Math.max(titleBarHeight, Math.min(windowHeight, areaHeight - initialY))
+                                    : windowHeight
     z: 1000
     opacity: showChat ? 1 : 0
     visible: opacity > 0
@@ -63,14 +81,15 @@ Rectangle {
         height: root.titleBarHeight
         color: Style.colorControl
 
-        // Moves the window by the pointer's movement since the press.
+        // Moves the window by the pointer's movement since the press, never
+        // out of the area.
         MouseArea {
             property point pressedAt
             anchors.fill: parent
             onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
             onPositionChanged: mouse => {
-                root.x += mouse.x - pressedAt.x
-                root.y += mouse.y - pressedAt.y
+                root.placedX = root.clampedX(root.x + mouse.x - pressedAt.x)
+                root.placedY = root.clampedY(root.y + mouse.y - pressedAt.y)
             }
         }
         CvText {
