@@ -13,8 +13,10 @@ void countAllocation()
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer owns the allocator's entry points; its hooks see every allocation.
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer owns the allocator's entry points; its hooks see every
+// allocation. Declared here: GCC's runtime has the call but ships no header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
+                                                         void (*freeHook)(const volatile void *));
 
 namespace {
 void onAllocation(const volatile void *, size_t)
