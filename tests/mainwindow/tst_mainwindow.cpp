@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -152,9 +153,16 @@ public:
     // test's own key functions reach only the test's window).
     Q_INVOKABLE void typeInProgramWindow(int index, const QString &text) const
     {
+        // Sent as events: QTest's key functions take the program's
+        // QGuiApplication for a QApplication where the widgets are linked.
         if (CvQuickView *view = window(index)) {
-            for (const QChar c : text)
-                QTest::keyClick(view, c.toLatin1());
+            for (const QChar c : text) {
+                const int key = c == u'\r' ? int(Qt::Key_Return) : c.toUpper().unicode();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(view, &press);
+                QCoreApplication::sendEvent(view, &release);
+            }
         }
     }
     // Saves what the window shows as <CORVAK_GRAB_DIR>/<name>.png for a look;
