@@ -216,7 +216,8 @@ Rectangle {
             CvButton {
                 id: sendButton
                 objectName: "sendButton"
-                width: 60
+                // Wider only where a language's word needs it.
+                width: Math.max(60, implicitWidth)
                 height: 36
                 text: qsTr("Send")
                 onClicked: root.sendCurrentText()
