@@ -62,6 +62,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: Style.dimensionSpacing
             anchors.right: unitsText.left
+            anchors.rightMargin: Style.dimensionSpacing // never run into the units
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
