@@ -75,7 +75,18 @@ FocusScope {
             groupIndex: groupTabs.currentIndex
             settingsExtraKey: loggingView.settingsExtraKey
         }
-        onLoaded: item.forceActiveFocus()
+        // The page takes the window's keys, but not from a pop-up holding them:
+        // Add Group loads the first page under the open set-up, which would
+        // then miss its Escape.
+        onLoaded: takeFocus()
+        function takeFocus() {
+            for (let holder = loggingView.Window.activeFocusItem; holder; holder = holder.parent) {
+                if (holder === loggingView.Overlay.overlay)
+                    return
+            }
+            if (item)
+                item.forceActiveFocus()
+        }
     }
 
     Shortcut {

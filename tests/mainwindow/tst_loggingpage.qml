@@ -42,6 +42,30 @@ TestCase {
         }
     }
 
+    // Escape closes the set-up also after Add Group, which loads the first
+    // group's page under it.
+    function test_escapeClosesTheSetUpAfterAddGroup() {
+        const root = setup.programWindowRoot()
+        verify(root)
+        settingsPresenter.windowType0 = "plots"
+        // No group yet, as for a new user: the first one's page loads under the set-up.
+        config.modify(testCase, ConfigurationCommand.Resize, "loggingGroups", 0, ConfigurationPresenter.Client)
+        verify(setup.activateProgramWindow(0))
+        let edit = null
+        tryVerify(() => (edit = findChild(root, "editLoggingButton")) !== null)
+        waitForRendering(edit)
+        mouseClick(edit)
+        const popup = find(root, "loggingSetupPopup")
+        tryVerify(() => popup.opened && popup.contentItem.item !== null)
+        const liveSetup = popup.contentItem.item
+        waitForRendering(liveSetup)
+        mouseClick(find(liveSetup, "addGroupButton"))
+        tryVerify(() => findChild(root, "plotSplit") !== null)
+        wait(50) // the page's loaded handler has run
+        setup.pressKeyInProgramWindow(0, Qt.Key_Escape)
+        tryVerify(() => !popup.visible)
+    }
+
     function test_plotCountFourShowsFourPlots() {
         const root = setup.programWindowRoot()
         verify(root)

@@ -165,6 +165,16 @@ public:
             }
         }
     }
+    // Presses and releases one key in the window, with no text.
+    Q_INVOKABLE void pressKeyInProgramWindow(int index, int key) const
+    {
+        if (CvQuickView *view = window(index)) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &press);
+            QCoreApplication::sendEvent(view, &release);
+        }
+    }
     // Saves what the window shows as <CORVAK_GRAB_DIR>/<name>.png for a look;
     // without that variable nothing is grabbed. Returns the file, or empty.
     Q_INVOKABLE QString grabProgramWindow(int index, const QString &name) const
