@@ -31,6 +31,17 @@ Rectangle {
     color: Style.colorAppBackground
     focus: true
 
+    // A pop-up that closes leaves the focus on the window's content item: the
+    // page takes it back, down to the view that held it before (whose Ctrl+R
+    // follows its focus).
+    Connections {
+        target: quickView
+        function onActiveFocusItemChanged() {
+            if (quickView.activeFocusItem === quickView.contentItem)
+                pageLoader.forceActiveFocus()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

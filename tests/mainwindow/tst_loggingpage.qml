@@ -43,7 +43,7 @@ TestCase {
     }
 
     // Escape closes the set-up also after Add Group, which loads the first
-    // group's page under it.
+    // group's page under it; the page then holds the window's keys again.
     function test_escapeClosesTheSetUpAfterAddGroup() {
         const root = setup.programWindowRoot()
         verify(root)
@@ -64,6 +64,8 @@ TestCase {
         wait(50) // the page's loaded handler has run
         setup.pressKeyInProgramWindow(0, Qt.Key_Escape)
         tryVerify(() => !popup.visible)
+        // The logging view (the group tabs' parent) holds the focus again.
+        tryVerify(() => find(root, "groupTabs").parent.active, 3000, "the page holds the focus")
     }
 
     function test_plotCountFourShowsFourPlots() {
