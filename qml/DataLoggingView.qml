@@ -89,12 +89,6 @@ FocusScope {
         }
     }
 
-    // A page that loaded under the set-up takes the keys once it has closed.
-    Connections {
-        target: setupPopup
-        function onClosed() { Qt.callLater(groupLoader.takeFocus) }
-    }
-
     Shortcut {
         sequence: "Ctrl+R"
         enabled: loggingView.active
