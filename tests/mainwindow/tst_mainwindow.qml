@@ -239,12 +239,19 @@ TestCase {
     // In every window, after toggles in any window, each drawer takes the
     // shared state, which is stored; the width is read once, when a window's
     // QML is built, so a drag stored from another window moves no open drawer.
-    function test_drawerFollowsTheSharedStateInEveryWindow() {
+    // A closed drawer opens by a click on its bar or on its open button.
+    function test_drawerFollowsTheSharedStateInEveryWindow_data() {
+        return [
+            { tag: "bar", opener: "closedBar" },
+            { tag: "open button", opener: "drawerToggle" },
+        ]
+    }
+    function test_drawerFollowsTheSharedStateInEveryWindow(data) {
         settingsPresenter.windowCount = 2
         compare(setup.programWindowCount(), 2)
         const drawers = [find(programRoot(0), "liveDrawer"), find(programRoot(1), "liveDrawer")]
         for (const [window, closed] of [[0, true], [1, false], [1, true], [0, false], [0, true], [0, false]]) {
-            mouseClick(find(drawers[window], drawers[window].isClosed ? "closedBar" : "drawerToggle"))
+            mouseClick(find(drawers[window], drawers[window].isClosed ? data.opener : "drawerToggle"))
             compare(settingsPresenter.liveDrawerClosed, closed)
             compare(setup.storedSetting("settings/liveDrawerClosed"), closed)
             for (const drawer of drawers) {

@@ -65,7 +65,10 @@ Rectangle {
             HoverHandler {
                 id: toggleHover
             }
+            // A closed drawer's bar lies under the button and takes its tap:
+            // one handler per tap, or the drawer toggles twice.
             TapHandler {
+                enabled: !drawer.isClosed
                 onTapped: drawer.toggleDrawer()
             }
         }

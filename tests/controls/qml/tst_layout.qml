@@ -48,7 +48,14 @@ Item {
             compare(bar.width, 0)
         }
 
-        function test_drawerToggles() {
+        // A closed drawer opens by one click on its bar or on its open button.
+        function test_drawerToggles_data() {
+            return [
+                { tag: "bar", opener: "closedBar", x: 5, y: 100 },
+                { tag: "open button", opener: "drawerToggle", x: 7, y: 7 },
+            ]
+        }
+        function test_drawerToggles(data) {
             const drawer = createTemporaryObject(drawerComponent, root)
             toggledSpy.target = drawer
             toggledSpy.clear()
@@ -61,7 +68,7 @@ Item {
             compare(drawer.currentMinimumWidth, 14)
             compare(drawer.currentMaximumWidth, 14)
             compare(findChild(drawer, "inside").parent.visible, false)
-            mouseClick(findChild(drawer, "closedBar"), 5, 100)
+            mouseClick(findChild(drawer, data.opener), data.x, data.y)
             compare(drawer.isClosed, false)
             compare(toggledSpy.count, 2)
             drawer.isClosed = true
