@@ -121,10 +121,19 @@ Rectangle {
                     id: drawerSplit
                     anchors.fill: parent
                     orientation: Qt.Vertical
+                    // The Basic style's handle between the panels.
+                    readonly property int handleHeight: 6
 
+                    // The value panel gives way to the event panel's minimum in
+                    // a short drawer, down to its own; the height the user gave
+                    // it comes back where it fits.
                     Loader {
                         id: liveDataPanel
+                        objectName: "liveDataPanel"
                         SplitView.minimumHeight: 200
+                        SplitView.maximumHeight: Math.max(SplitView.minimumHeight, drawerSplit.height
+                                                          - eventPanel.SplitView.minimumHeight
+                                                          - drawerSplit.handleHeight)
                         SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
                         source: "qrc:/modules/Corvak/Views/LiveDataPanel.qml"
                         onHeightChanged: {
@@ -133,6 +142,8 @@ Rectangle {
                         }
                     }
                     Loader {
+                        id: eventPanel
+                        objectName: "liveEventPanel"
                         SplitView.minimumHeight: 200
                         SplitView.fillHeight: true
                         source: "qrc:/modules/Corvak/Views/LiveEventPanel.qml"

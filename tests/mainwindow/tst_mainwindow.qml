@@ -275,6 +275,45 @@ TestCase {
         settingsPresenter.liveDrawerWidth = 320
     }
 
+    // The Event List's Clear button shows whole in the drawer at the minimum
+    // size, where the value panel gives way; a height the user dragged the
+    // value panel to comes back where it fits.
+    function test_eventListFitsTheDrawer_data() {
+        return [
+            { tag: "minimum size", width: 960, height: 540, drag: 0 },
+            { tag: "default size, split dragged", width: 1400, height: 1000, drag: 150 },
+        ]
+    }
+    function test_eventListFitsTheDrawer(data) {
+        const root = programRoot(0)
+        const valuePanel = find(root, "liveDataPanel")
+        const clear = find(find(root, "liveEventPanel"), "clearButton")
+        const wholeInWindow = item => {
+            const at = item.mapToItem(root, 0, 0)
+            return at.x >= 0 && at.y >= 0 && at.x + item.width <= root.width && at.y + item.height <= root.height
+        }
+        verify(setup.resizeProgramWindow(0, data.width, data.height))
+        waitForItemPolished(valuePanel.parent)
+        if (data.drag) {
+            // By the handle under the value panel, as the user drags it.
+            const before = valuePanel.height
+            mouseDrag(valuePanel, valuePanel.width / 2, valuePanel.height + 3, 0, data.drag)
+            tryVerify(() => valuePanel.height > before + data.drag / 2, 1000, "dragged to " + valuePanel.height)
+            compare(settingsPresenter.liveValuesListHeight, valuePanel.height)
+        }
+        const dragged = valuePanel.height
+        for (const [width, height] of [[960, 540], [data.width, data.height]]) {
+            verify(setup.resizeProgramWindow(0, width, height))
+            tryVerify(() => wholeInWindow(clear), 1000, width + " x " + height + ": Clear at "
+                      + clear.mapToItem(root, 0, 0) + ", " + clear.width + " x " + clear.height)
+            verify(valuePanel.height >= 200, "the value panel is " + valuePanel.height + " high")
+            setup.grabProgramWindow(0, "drawer-" + width + "x" + height)
+        }
+        // Back at the size it was dragged at, as the user left it.
+        compare(valuePanel.height, dragged)
+        settingsPresenter.liveValuesListHeight = 300
+    }
+
     // The log dialogs of the Logger menu open in the program's window, and a
     // log saved through them (whole and its visible window) loads back
     // through them.
