@@ -56,6 +56,7 @@ Rectangle {
         }
 
         RowLayout {
+            id: menuRow
             Layout.fillWidth: true
             Layout.maximumHeight: 30
             Layout.preferredHeight: 30
@@ -343,7 +344,8 @@ Rectangle {
     }
 
     // Sized by the chat window, not the root (a loader gives its own size to
-    // the item); the window keeps to the root's area and starts 420 pixels
+    // the item); the window keeps to the root's area below the menu row, so
+    // that it never hides the title bar or the menus, and starts 420 pixels
     // left of its right edge, also when the root gets its size after loading.
     Loader {
         id: chatLoader
@@ -351,6 +353,7 @@ Rectangle {
         source: "qrc:/qml/views/ChatOverlay.qml"
         onLoaded: {
             item.showChat = false
+            item.areaTop = Qt.binding(() => menuRow.y + menuRow.height)
             item.areaWidth = Qt.binding(() => root.width)
             item.areaHeight = Qt.binding(() => root.height)
             item.initialX = Qt.binding(() => root.width - 420)

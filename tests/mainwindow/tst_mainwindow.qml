@@ -438,15 +438,27 @@ TestCase {
             mouseDrag(titleBar, 100, 20, dx, dy)
             verify(inside(), "dragged by " + dx + ", " + dy + ": " + inWindow())
         }
+        // Dragged to the top-left corner, folded or not, it stops under the
+        // menu row (the 26-pixel title bar and the 30-pixel menu row), whose
+        // menus stay in sight.
+        const menuBottom = 56
         mouseDrag(titleBar, 100, 20, -2000, -2000)
-        compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
+        compare(inWindow(), Qt.rect(0, menuBottom, chat.width, chat.height))
         setup.grabProgramWindow(1, "chat-dragged-" + data.tag.replace(" ", "-"))
+        mouseClick(find(chat, "foldButton"))
+        compare(chat.height, 40)
+        mouseDrag(titleBar, 100, 20, 300, 300)
+        mouseDrag(titleBar, 100, 20, -2000, -2000)
+        compare(inWindow(), Qt.rect(0, menuBottom, chat.width, 40))
+        setup.grabProgramWindow(1, "chat-dragged-folded-" + data.tag.replace(" ", "-"))
+        mouseClick(find(chat, "foldButton"))
+        verify(inside(), "unfolded: " + inWindow())
         // Closed and reopened where it was left.
         mouseClick(find(chat, "closeButton"))
         tryCompare(chat, "visible", false)
         mouseClick(find(root, "chatButton"))
         tryCompare(chat, "opacity", 1)
-        compare(inWindow(), Qt.rect(0, 0, chat.width, chat.height))
+        compare(inWindow(), Qt.rect(0, menuBottom, chat.width, chat.height))
     }
 
     // A window count that arrives while windows are being built (a click in

@@ -15,8 +15,10 @@ Rectangle {
     property real windowHeight: 500
     property var textClient: null
     // The area the window is drawn in and kept inside, in its parent's
-    // coordinates from (0, 0); 0 leaves that side unbounded. An area lower
-    // than initialY plus the window's height shortens the window.
+    // coordinates from (0, areaTop) to (areaWidth, areaHeight); a width or
+    // height of 0 leaves that side unbounded. An area lower than initialY
+    // plus the window's height shortens the window.
+    property real areaTop: 0
     property real areaWidth: 0
     property real areaHeight: 0
 
@@ -34,7 +36,7 @@ Rectangle {
         return areaWidth > 0 ? Math.max(0, Math.min(value, areaWidth - width)) : value
     }
     function clampedY(value) {
-        return areaHeight > 0 ? Math.max(0, Math.min(value, areaHeight - height)) : value
+        return areaHeight > 0 ? Math.max(areaTop, Math.min(value, areaHeight - height)) : value
     }
 
     // While the chat is disconnected the text stays in the field to send later.
