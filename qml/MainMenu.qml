@@ -289,7 +289,7 @@ CvMenuBar {
         loadDialog.currentFolder = dialog.currentFolder
     }
 
-    FileDialog {
+    CvFileDialog {
         id: saveDialog
         objectName: "saveLogDialog"
         parentWindow: menuBar.Window.window
@@ -300,7 +300,7 @@ CvMenuBar {
         onCurrentFolderChanged: menuBar.saveFolderChanged(saveDialog)
         onAccepted: dataLoggerPresenter.saveToFile(selectedFile)
     }
-    FileDialog {
+    CvFileDialog {
         id: saveVisibleDialog
         objectName: "saveVisibleLogDialog"
         parentWindow: menuBar.Window.window

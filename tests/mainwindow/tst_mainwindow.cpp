@@ -74,11 +74,14 @@ public:
     }
     Q_INVOKABLE void disconnectTelemetry() { m_composition->shared().telemetryClient->disconnect(); }
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings().value(key); }
-    // A folder of the test's own for files the program writes, and a fixture
-    // file of the test sources (path relative to tests/), as URLs.
-    Q_INVOKABLE QUrl scratchFolder() const
+    // A folder of the test's own for files the program writes (or a folder
+    // made inside it), and a fixture file of the test sources (path relative
+    // to tests/), as URLs.
+    Q_INVOKABLE QUrl scratchFolder(const QString &subfolder = QString()) const
     {
-        const QString folder = corvak::test::isolatedRoot() + QStringLiteral("/files");
+        QString folder = corvak::test::isolatedRoot() + QStringLiteral("/files");
+        if (!subfolder.isEmpty())
+            folder += u'/' + subfolder;
         QDir().mkpath(folder);
         return QUrl::fromLocalFile(folder);
     }

@@ -105,30 +105,42 @@ TestCase {
         return shown
     }
 
+    // The row of a shown file dialog's list for a file or folder name.
+    function listedRow(shown, fileName) {
+        const list = find(shown, "fileDialogListView")
+        let row = null
+        tryVerify(() => (row = findItem(list.contentItem, item => item.fileName === fileName)) !== null,
+                  3000, fileName + " listed")
+        return row
+    }
+
     // Chooses a file in a shown file dialog as a user does: goes to the
-    // folder, types the name to save under or clicks the file to open, then
-    // clicks the dialog's accept button.
-    function chooseFile(shown, folder, fileName, saving) {
-        const moved = String(shown.currentFolder) !== String(folder)
-        if (moved)
-            shown.currentFolder = folder
+    // folder (one inside the folder shown by a double click on its row),
+    // types the name to save under or clicks the file to open, then clicks
+    // the dialog's accept button; byReturn ends the typed name with Return
+    // before the click.
+    function chooseFile(shown, folder, fileName, saving, byReturn) {
+        const shownFolder = String(shown.currentFolder)
+        const target = String(folder)
+        if (shownFolder !== target) {
+            const parentFolder = target.substring(0, target.lastIndexOf("/"))
+            if (parentFolder === shownFolder)
+                mouseDoubleClickSequence(listedRow(shown, target.substring(target.lastIndexOf("/") + 1)))
+            else
+                shown.currentFolder = folder
+            tryCompare(shown, "currentFolder", folder)
+        }
         if (saving) {
-            // No file chosen yet: typed into the empty name field, and, in a
-            // folder the user moved to, taken by Return (Qt's own dialog
-            // chooses no file there).
+            // No file chosen yet: typed into the empty name field.
             const field = find(shown, "fileNameTextField")
             compare(field.text, "")
             verify(setup.activateProgramWindow(0))
             mouseClick(field)
             verify(field.activeFocus)
-            setup.typeInProgramWindow(0, fileName + (moved ? "\r" : ""))
+            setup.typeInProgramWindow(0, fileName + (byReturn ? "\r" : ""))
             compare(field.text, fileName)
         } else {
-            const list = find(shown, "fileDialogListView")
-            let row = null
-            tryVerify(() => (row = findItem(list.contentItem, item => item.fileName === fileName)) !== null,
-                      3000, fileName + " listed")
-            mouseClick(row)
+            mouseClick(listedRow(shown, fileName))
         }
         mouseClick(acceptButton(shown))
         tryCompare(shown, "visible", false)
@@ -142,6 +154,35 @@ TestCase {
         const accept = buttons.standardButton(DialogButtonBox.Open)
         verify(accept, "the dialog's accept button")
         return accept
+    }
+
+    // The button of a shown file dialog that leaves it.
+    function cancelButton(shown) {
+        const buttons = findItem(shown.footer, item => item.standardButton !== undefined
+                                                       && item.standardButtons !== undefined)
+        verify(buttons, "the dialog's buttons")
+        return buttons.standardButton(DialogButtonBox.Cancel)
+    }
+
+    // Logs Engine Speed with the values given, 100 ms apart, as the only rows,
+    // and pauses the logger (its file entries wait for the pause).
+    function logEngineSpeeds(values) {
+        dataLoggerPresenter.paused = true
+        dataLoggerPresenter.clearDataLogger()
+        dataLoggerPresenter.paused = false
+        verify(setup.connectTelemetry())
+        tryCompare(telemetryClient, "connected", true)
+        verify(setup.sendEngineSpeeds(values))
+        setup.disconnectTelemetry()
+        dataLoggerPresenter.paused = true
+    }
+
+    // The logged rows of Engine Speed, as times and values.
+    function loggedRows() {
+        const rows = []
+        for (let time = dataLoggerPresenter.loggedStartTimeMs; time <= dataLoggerPresenter.loggedEndTimeMs; time += 100)
+            rows.push({ time: time, value: dataLoggerPresenter.getValueAtTime(0, 0x01000064, time) })
+        return rows
     }
 
     function init() {
@@ -369,6 +410,73 @@ TestCase {
         }
         verify(!find(root, "fileErrorPopup").visible)
         setup.grabProgramWindow(0, "log-loaded")
+    }
+
+    // A name typed into a save dialog is saved by one click on the accept
+    // button, as by Return, both in the folder the dialog opened on and in one
+    // the user moved to; the file saved loads back.
+    function test_saveDialogSavesTheTypedName_data() {
+        return [
+            { tag: "click, start folder", file: "click-start.dlf", moved: false, byReturn: false },
+            { tag: "click, folder moved to", file: "click-moved.dlf", moved: true, byReturn: false },
+            { tag: "Return, start folder", file: "return-start.dlf", moved: false, byReturn: true },
+            { tag: "Return, folder moved to", file: "return-moved.dlf", moved: true, byReturn: true },
+        ]
+    }
+    function test_saveDialogSavesTheTypedName(data) {
+        const root = programRoot(0)
+        const start = setup.scratchFolder("saving")
+        const folder = data.moved ? setup.scratchFolder("saving/run2") : start
+        logEngineSpeeds([1000, 2000, 3000])
+        const rows = loggedRows()
+        compare(rows.length, 3)
+        // Where the user left the dialogs last time.
+        find(root, "saveLogDialog").currentFolder = start
+
+        clickMenuEntry(root, "loggerMenu", "Save Log to File")
+        const shown = shownFileDialog(root, "saveLogDialog")
+        compare(String(shown.currentFolder), String(start))
+        chooseFile(shown, folder, data.file, true, data.byReturn)
+        const saved = folder + "/" + data.file
+        verify(setup.fileExists(saved), saved)
+
+        dataLoggerPresenter.clearDataLogger()
+        verify(dataLoggerPresenter.loadFromFile(saved))
+        compare(loggedRows(), rows)
+        verify(!find(root, "fileErrorPopup").visible)
+    }
+
+    // A save dialog's accept button says that it saves, a load dialog's that
+    // it opens, in the user's language.
+    function test_fileDialogsNameTheirAction_data() {
+        return [
+            { tag: "English", locale: "en", save: "Save", open: "Open" },
+            { tag: "German", locale: "de", save: "Speichern", open: "Öffnen" },
+        ]
+    }
+    function test_fileDialogsNameTheirAction(data) {
+        const root = programRoot(0)
+        settingsPresenter.locale = data.locale
+        // The user's next click comes after the events the switch posted
+        // (Qt's own buttons take the new language from them).
+        wait(50)
+        dataLoggerPresenter.paused = true
+        const dialogs = [
+            ["loggerMenu", "Save Log to File", "saveLogDialog", data.save],
+            ["loggerMenu", "Save Visible Window to File", "saveVisibleLogDialog", data.save],
+            ["loggerMenu", "Load Log from File", "loadLogDialog", data.open],
+            ["viewMenu", "Set Track File", "trackFileDialog", data.open],
+            ["viewMenu", "Set GPX File", "gpxFileDialog", data.open],
+        ]
+        for (const [menu, entry, dialog, accept] of dialogs) {
+            clickMenuEntry(root, menu, setup.translate("MainMenu", entry))
+            const shown = shownFileDialog(root, dialog)
+            compare(acceptButton(shown).text, accept, dialog)
+            setup.grabProgramWindow(0, dialog + "-" + data.locale)
+            mouseClick(cancelButton(shown))
+            tryCompare(shown, "visible", false)
+        }
+        settingsPresenter.locale = "en"
     }
 
     // The track map's dialogs of the View menu open in the program's window;

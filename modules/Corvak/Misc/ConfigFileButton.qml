@@ -32,12 +32,12 @@ CvButton {
         dialog.open()
     }
 
-    FileDialog {
+    CvFileDialog {
         id: dialog
         title: button.text
         // Found only at creation otherwise, when the button may have no window yet.
         parentWindow: button.Window.window
         currentFolder: StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0]
-        onAccepted: button.acceptFile(selectedFile)
+        onAccepted: button.acceptFile(chosenFile)
     }
 }
