@@ -94,10 +94,14 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 20
 
+        // The group columns give way in a narrow window, so that the page
+        // column keeps the width of its controls; neither takes the whole
+        // width while nothing is selected.
         ColumnLayout {
             Layout.preferredWidth: 260
-            // Its list would take the whole width while nothing is selected.
-            Layout.fillWidth: false
+            Layout.maximumWidth: 260
+            Layout.minimumWidth: 160
+            Layout.fillWidth: true
             Layout.fillHeight: true
             CvText {
                 text: qsTr("Groups")
@@ -128,7 +132,9 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 300
-            Layout.fillWidth: false
+            Layout.maximumWidth: 300
+            Layout.minimumWidth: 180
+            Layout.fillWidth: true
             Layout.fillHeight: true
             visible: setup.groupPath !== ""
             CvTextInput {
@@ -178,6 +184,7 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             Layout.fillHeight: true
             visible: setup.pagePath !== ""
             CvTextInput {

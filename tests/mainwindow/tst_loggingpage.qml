@@ -24,6 +24,7 @@ TestCase {
     function cleanup() {
         config.modify(testCase, ConfigurationCommand.Resize, "loggingGroups", 0, ConfigurationPresenter.Client)
         settingsPresenter.windowType0 = typeBefore
+        verify(setup.resizeProgramWindow(0, 1400, 1000))
     }
 
     // Every plot of the page lies inside the page, at least as high as its minimum.
@@ -40,6 +41,96 @@ TestCase {
                    "plot " + k + " ends at " + bottom + ", the page at " + pageBottom)
             verify(entry.height >= 100, "plot " + k + " is " + entry.height + " high")
         }
+    }
+
+    // The item's rectangle in the window's coordinates.
+    function inWindow(item) {
+        const at = item.mapToItem(null, 0, 0)
+        return Qt.rect(at.x, at.y, item.width, item.height)
+    }
+    function within(inner, outer) {
+        return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.x + inner.width <= outer.x + outer.width + 0.5
+               && inner.y + inner.height <= outer.y + outer.height + 0.5
+    }
+
+    // The logging page's set-up, opened by its edit button.
+    function openLoggingSetup(root) {
+        let edit = null
+        tryVerify(() => (edit = findChild(root, "editLoggingButton")) !== null)
+        waitForRendering(edit)
+        mouseClick(edit)
+        const popup = find(root, "loggingSetupPopup")
+        tryVerify(() => popup.opened && popup.contentItem.item !== null)
+        waitForRendering(popup.contentItem.item)
+        return popup
+    }
+
+    // A plot's quick-add pop-up is 900 x 800 where the window has room for it;
+    // in the minimum window it is smaller, its channel lists shrinking first,
+    // and every control lies inside the window.
+    function test_quickAddFitsTheWindow_data() {
+        return [
+            { tag: "default size", width: 1400, height: 1000 },
+            { tag: "minimum size", width: 960, height: 540 },
+        ]
+    }
+    function test_quickAddFitsTheWindow(data) {
+        const root = setup.programWindowRoot()
+        verify(setup.resizeProgramWindow(0, data.width, data.height))
+        settingsPresenter.windowType0 = "plots"
+        const popup = openLoggingSetup(root)
+        mouseClick(find(popup.contentItem.item, "addGroupButton"))
+        popup.close()
+        tryVerify(() => !popup.visible)
+        let edit = null
+        tryVerify(() => (edit = findChild(root, "editPlotButton")) !== null && edit.visible)
+        waitForRendering(edit)
+        mouseClick(edit)
+        const quickAdd = find(edit.parent, "quickAddPopup")
+        tryVerify(() => quickAdd.opened && quickAdd.contentItem.item !== null)
+        const content = quickAdd.contentItem.item
+        waitForRendering(content)
+        if (data.width >= 1000)
+            compare(Qt.size(quickAdd.width, quickAdd.height), Qt.size(900, 800))
+        const window = Qt.rect(0, 0, root.width, root.height)
+        for (const name of ["channelFilter", "availableChannels", "selectedChannels", "yAxisMin", "yAxisMax", "autoscale"]) {
+            const control = find(content, name)
+            verify(within(inWindow(control), window), name + " at " + inWindow(control))
+        }
+        const close = find(quickAdd.background, "popupCloseButton")
+        verify(within(inWindow(close), window), "the close button at " + inWindow(close))
+        verify(find(content, "availableChannels").height >= 100)
+        setup.grabProgramWindow(0, "quick-add-" + data.width + "x" + data.height)
+        quickAdd.close()
+        tryVerify(() => !quickAdd.visible)
+    }
+
+    // In the minimum window the set-up's page column lies inside its frame:
+    // the group columns give way.
+    function test_pageColumnFitsTheSetUp() {
+        const root = setup.programWindowRoot()
+        verify(setup.resizeProgramWindow(0, 960, 540))
+        settingsPresenter.windowType0 = "plots"
+        const popup = openLoggingSetup(root)
+        const liveSetup = popup.contentItem.item
+        mouseClick(find(liveSetup, "addGroupButton"))
+        const pageList = find(liveSetup, "pageList")
+        tryVerify(() => pageList.count === 1 && pageList.itemAtIndex(0) !== null)
+        waitForRendering(pageList)
+        mouseClick(pageList.itemAtIndex(0))
+        const plotCount = find(liveSetup, "plotCount")
+        tryVerify(() => plotCount.visible)
+        waitForRendering(plotCount)
+        const frame = inWindow(popup.contentItem)
+        const column = plotCount.parent
+        for (let i = 0; i < column.children.length; ++i) {
+            const control = column.children[i]
+            if (control.visible && control.height > 0)
+                verify(within(inWindow(control), frame), "control " + i + " at " + inWindow(control) + ", the frame " + frame)
+        }
+        setup.grabProgramWindow(0, "logging-setup-960x540")
+        popup.close()
+        tryVerify(() => !popup.visible)
     }
 
     // Escape closes the set-up also after Add Group, which loads the first

@@ -160,8 +160,11 @@ GpuTimePlot {
     SetupPopup {
         id: quickAddPopup
         objectName: "quickAddPopup"
-        width: 900
-        height: 800
+        // Smaller in a smaller window, its channel lists shrinking first:
+        // centred, it keeps its close button (past its right edge) and every
+        // control inside the window.
+        width: Math.min(900, parent ? parent.width - 100 : 900)
+        height: Math.min(800, parent ? parent.height - 20 : 800)
         deferredContentItem: CvDataLoggerTimePlotSetupQuickAdd {
             plot: quickAddPopup.timePlot
         }
