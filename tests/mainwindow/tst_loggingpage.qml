@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Corvak 1.0
 
@@ -63,6 +64,52 @@ TestCase {
         tryVerify(() => popup.opened && popup.contentItem.item !== null)
         waitForRendering(popup.contentItem.item)
         return popup
+    }
+
+    // The first item under item (itself included) for which test holds.
+    function findItem(item, test) {
+        if (test(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], test)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Save Group saves the group under the name typed in a folder the user
+    // moved to, by one click on the dialog's accept button.
+    function test_groupSavedUnderTheTypedName() {
+        const root = setup.programWindowRoot()
+        settingsPresenter.windowType0 = "plots"
+        const popup = openLoggingSetup(root)
+        const liveSetup = popup.contentItem.item
+        mouseClick(find(liveSetup, "addGroupButton"))
+        const save = find(liveSetup, "saveGroupButton")
+        tryVerify(() => save.visible)
+        waitForRendering(save)
+        const folder = setup.scratchFolder("groups/laps")
+        save.dialog.currentFolder = setup.scratchFolder("groups")
+        mouseClick(save)
+        let shown = null
+        tryVerify(() => (shown = setup.fileDialogPopup(0)) !== null && shown.opened)
+        waitForRendering(shown.contentItem)
+        let row = null
+        tryVerify(() => (row = findItem(find(shown, "fileDialogListView").contentItem,
+                                        item => item.fileName === "laps")) !== null)
+        mouseDoubleClickSequence(row)
+        tryCompare(shown, "currentFolder", folder)
+        verify(setup.activateProgramWindow(0))
+        mouseClick(find(shown, "fileNameTextField"))
+        setup.typeInProgramWindow(0, "laps.logginggroup")
+        const buttons = findItem(shown.footer, item => item.standardButton !== undefined
+                                                       && item.standardButtons !== undefined)
+        mouseClick(buttons.standardButton(DialogButtonBox.Open))
+        tryCompare(shown, "visible", false)
+        verify(setup.fileExists(folder + "/laps.logginggroup"))
+        popup.close()
+        tryVerify(() => !popup.visible)
     }
 
     // A plot's quick-add pop-up is 900 x 800 where the window has room for it;
