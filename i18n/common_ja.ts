@@ -4,27 +4,27 @@
 <context>
     <name>AsyncCrashSender</name>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="93"/>
         <source>Downloading Crash Report from Device</source>
         <translation>デバイスからクラッシュレポートをダウンロード中</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="95"/>
         <source>Download Failed</source>
         <translation>ダウンロード失敗</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
         <source>Uploading Crash Report to Server</source>
         <translation>クラッシュレポートをサーバーにアップロード中</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="100"/>
         <source>Complete</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="102"/>
         <source>Upload Failed</source>
         <translation>アップロード失敗</translation>
     </message>
@@ -89,12 +89,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
         <source>Edit Plot Settings</source>
         <translation>プロット設定を編集</translation>
     </message>
@@ -153,6 +153,14 @@
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
         <translation>オプション</translation>
+    </message>
+</context>
+<context>
+    <name>CvFileDialog</name>
+    <message>
+        <location filename="../modules/Corvak/UIComponents/CvFileDialog.qml" line="29"/>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -225,23 +233,23 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="644"/>
-        <location filename="../app/common/src/service/datalogger.cpp" line="669"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="655"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to save log file %1: %2</source>
         <translation>ログファイル %1 を保存できません: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="728"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
         <source>Unable to open log file %1: %2</source>
         <translation>ログファイル %1 を開けません: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="736"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
         <source>Unable to load log file %1: %2</source>
         <translation>ログファイル %1 を読み込めません: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="783"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>log22 ファイルを読み込めません: %1 レコード × %2 チャンネルはデータ量が多すぎます</translation>
     </message>
@@ -328,7 +336,7 @@
         <translation>イベント一覧</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="122"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>

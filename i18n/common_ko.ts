@@ -4,27 +4,27 @@
 <context>
     <name>AsyncCrashSender</name>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="93"/>
         <source>Downloading Crash Report from Device</source>
         <translation>장치에서 충돌 보고서 다운로드 중</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="95"/>
         <source>Download Failed</source>
         <translation>다운로드 실패</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
         <source>Uploading Crash Report to Server</source>
         <translation>서버에 충돌 보고서 업로드 중</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="100"/>
         <source>Complete</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="102"/>
         <source>Upload Failed</source>
         <translation>업로드 실패</translation>
     </message>
@@ -89,12 +89,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
         <source>Edit Plot Settings</source>
         <translation>플롯 설정 편집</translation>
     </message>
@@ -153,6 +153,14 @@
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
         <translation>옵션</translation>
+    </message>
+</context>
+<context>
+    <name>CvFileDialog</name>
+    <message>
+        <location filename="../modules/Corvak/UIComponents/CvFileDialog.qml" line="29"/>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -225,23 +233,23 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="644"/>
-        <location filename="../app/common/src/service/datalogger.cpp" line="669"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="655"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to save log file %1: %2</source>
         <translation>로그 파일 %1을(를) 저장할 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="728"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
         <source>Unable to open log file %1: %2</source>
         <translation>로그 파일 %1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="736"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
         <source>Unable to load log file %1: %2</source>
         <translation>로그 파일 %1을(를) 불러올 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="783"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>log22 파일을 불러올 수 없습니다: 레코드 %1개 × 채널 %2개는 데이터가 너무 많습니다</translation>
     </message>
@@ -328,7 +336,7 @@
         <translation>이벤트 목록</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="122"/>
         <source>Clear</source>
         <translation>지우기</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>AsyncCrashSender</name>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="65"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="93"/>
         <source>Downloading Crash Report from Device</source>
         <translation>正在从设备下载崩溃报告</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="67"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="95"/>
         <source>Download Failed</source>
         <translation>下载失败</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="70"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
         <source>Uploading Crash Report to Server</source>
         <translation>正在将崩溃报告上传到服务器</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="72"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="100"/>
         <source>Complete</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="74"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="102"/>
         <source>Upload Failed</source>
         <translation>上传失败</translation>
     </message>
@@ -89,12 +89,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="138"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="148"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
         <source>Edit Plot Settings</source>
         <translation>编辑曲线图设置</translation>
     </message>
@@ -153,6 +153,14 @@
         <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlotSetupQuickAdd.qml" line="236"/>
         <source>Options</source>
         <translation>选项</translation>
+    </message>
+</context>
+<context>
+    <name>CvFileDialog</name>
+    <message>
+        <location filename="../modules/Corvak/UIComponents/CvFileDialog.qml" line="29"/>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -225,23 +233,23 @@
 <context>
     <name>DataLogger</name>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="644"/>
-        <location filename="../app/common/src/service/datalogger.cpp" line="669"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="655"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="680"/>
         <source>Unable to save log file %1: %2</source>
         <translation>无法保存日志文件 %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="728"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
         <source>Unable to open log file %1: %2</source>
         <translation>无法打开日志文件 %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="736"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
         <source>Unable to load log file %1: %2</source>
         <translation>无法加载日志文件 %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="783"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>无法加载 log22 文件: %1 条记录 × %2 个通道，数据量过大</translation>
     </message>
@@ -328,7 +336,7 @@
         <translation>事件列表</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="125"/>
+        <location filename="../modules/Corvak/Views/LiveEventPanel.qml" line="122"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>

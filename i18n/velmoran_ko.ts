@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Chat</source>
         <translation>채팅</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="114"/>
         <source>Show messages</source>
         <translation>메시지 표시</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="114"/>
         <source>Hide messages</source>
         <translation>메시지 숨기기</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="122"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="224"/>
         <source>Send</source>
         <translation>전송</translation>
     </message>
@@ -32,114 +32,114 @@
 <context>
     <name>DataGridSetup</name>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="23"/>
+        <location filename="../qml/DataGridSetup.qml" line="26"/>
         <source>New Grid</source>
         <translation>새 그리드</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="30"/>
+        <location filename="../qml/DataGridSetup.qml" line="33"/>
         <source>New Group</source>
         <translation>새 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="75"/>
+        <location filename="../qml/DataGridSetup.qml" line="82"/>
         <source>Data Grid Setup</source>
         <translation>데이터 그리드 설정</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="90"/>
+        <location filename="../qml/DataGridSetup.qml" line="97"/>
         <source>Groups</source>
         <translation>그룹</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="98"/>
+        <location filename="../qml/DataGridSetup.qml" line="105"/>
         <source>Unnamed Group</source>
         <translation>이름 없는 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="103"/>
+        <location filename="../qml/DataGridSetup.qml" line="113"/>
         <source>Add Group</source>
         <translation>그룹 추가</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="107"/>
+        <location filename="../qml/DataGridSetup.qml" line="117"/>
         <source>Import Group</source>
         <translation>그룹 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="110"/>
-        <location filename="../qml/DataGridSetup.qml" line="125"/>
+        <location filename="../qml/DataGridSetup.qml" line="120"/>
+        <location filename="../qml/DataGridSetup.qml" line="135"/>
         <source>Grid Group (*.gridgroup)</source>
         <translation>그리드 그룹 (*.gridgroup)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="116"/>
+        <location filename="../qml/DataGridSetup.qml" line="126"/>
         <source>Group Name</source>
         <translation>그룹 이름</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="122"/>
+        <location filename="../qml/DataGridSetup.qml" line="132"/>
         <source>Save Group</source>
         <translation>그룹 저장</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="130"/>
+        <location filename="../qml/DataGridSetup.qml" line="140"/>
         <source>Delete Group</source>
         <translation>그룹 삭제</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="145"/>
+        <location filename="../qml/DataGridSetup.qml" line="157"/>
         <source>Grids</source>
         <translation>그리드</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="153"/>
+        <location filename="../qml/DataGridSetup.qml" line="165"/>
         <source>Unnamed Grid</source>
         <translation>이름 없는 그리드</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="157"/>
+        <location filename="../qml/DataGridSetup.qml" line="169"/>
         <source>Add Grid</source>
         <translation>그리드 추가</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="161"/>
+        <location filename="../qml/DataGridSetup.qml" line="173"/>
         <source>Import Grid</source>
         <translation>그리드 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="164"/>
-        <location filename="../qml/DataGridSetup.qml" line="179"/>
+        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="191"/>
         <source>Data Grid (*.datagrid)</source>
         <translation>데이터 그리드 (*.datagrid)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="170"/>
+        <location filename="../qml/DataGridSetup.qml" line="182"/>
         <source>Grid Name</source>
         <translation>그리드 이름</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="188"/>
         <source>Save Grid</source>
         <translation>그리드 저장</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="184"/>
+        <location filename="../qml/DataGridSetup.qml" line="196"/>
         <source>Delete Grid</source>
         <translation>그리드 삭제</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="198"/>
+        <location filename="../qml/DataGridSetup.qml" line="212"/>
         <source>Grid Layout</source>
         <translation>그리드 레이아웃</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="202"/>
+        <location filename="../qml/DataGridSetup.qml" line="216"/>
         <source>Rows</source>
         <translation>행 수</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="210"/>
+        <location filename="../qml/DataGridSetup.qml" line="224"/>
         <source>Columns</source>
         <translation>열 수</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>DataGridView</name>
     <message>
-        <location filename="../qml/DataGridView.qml" line="62"/>
+        <location filename="../qml/DataGridView.qml" line="90"/>
         <source>Edit Grid Settings</source>
         <translation>그리드 설정 편집</translation>
     </message>
@@ -155,93 +155,93 @@
 <context>
     <name>LiveDataSetup</name>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="38"/>
-        <location filename="../qml/LiveDataSetup.qml" line="45"/>
+        <location filename="../qml/LiveDataSetup.qml" line="40"/>
+        <location filename="../qml/LiveDataSetup.qml" line="52"/>
         <source>New Page</source>
         <translation>새 페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="43"/>
+        <location filename="../qml/LiveDataSetup.qml" line="50"/>
         <source>New Group</source>
         <translation>새 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="78"/>
+        <location filename="../qml/LiveDataSetup.qml" line="85"/>
         <source>Live Data Setup</source>
         <translation>라이브 데이터 설정</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="96"/>
+        <location filename="../qml/LiveDataSetup.qml" line="107"/>
         <source>Groups</source>
         <translation>그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="104"/>
+        <location filename="../qml/LiveDataSetup.qml" line="115"/>
         <source>Unnamed Group</source>
         <translation>이름 없는 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="108"/>
+        <location filename="../qml/LiveDataSetup.qml" line="119"/>
         <source>Add Group</source>
         <translation>그룹 추가</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="114"/>
+        <location filename="../qml/LiveDataSetup.qml" line="125"/>
         <source>Import Group</source>
         <translation>그룹 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="128"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Group Name</source>
         <translation>그룹 이름</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="135"/>
+        <location filename="../qml/LiveDataSetup.qml" line="148"/>
         <source>Save Group</source>
         <translation>그룹 저장</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="155"/>
         <source>Delete Group</source>
         <translation>그룹 삭제</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="146"/>
+        <location filename="../qml/LiveDataSetup.qml" line="159"/>
         <source>Pages</source>
         <translation>페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="154"/>
+        <location filename="../qml/LiveDataSetup.qml" line="167"/>
         <source>Unnamed Page</source>
         <translation>이름 없는 페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="171"/>
         <source>Add Page</source>
         <translation>페이지 추가</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="164"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Import Page</source>
         <translation>페이지 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Page Name</source>
         <translation>페이지 이름</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="184"/>
+        <location filename="../qml/LiveDataSetup.qml" line="198"/>
         <source>Plot Count</source>
         <translation>플롯 수</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="205"/>
         <source>Save Page</source>
         <translation>페이지 저장</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="197"/>
+        <location filename="../qml/LiveDataSetup.qml" line="212"/>
         <source>Delete Page</source>
         <translation>페이지 삭제</translation>
     </message>
@@ -249,47 +249,47 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/Main.qml" line="43"/>
+        <location filename="../qml/Main.qml" line="54"/>
         <source> - </source>
         <translation> - </translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="93"/>
+        <location filename="../qml/Main.qml" line="105"/>
         <source>Live Data</source>
         <translation>라이브 데이터</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="248"/>
+        <location filename="../qml/Main.qml" line="280"/>
         <source>Telemetry [%1] %2 kbit/s</source>
         <translation>텔레메트리 [%1] %2 kbit/s</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="250"/>
+        <location filename="../qml/Main.qml" line="282"/>
         <source>Telemetry Disconnected</source>
         <translation>텔레메트리 연결 끊김</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="269"/>
+        <location filename="../qml/Main.qml" line="302"/>
         <source>Voice Connected [%1]</source>
         <translation>음성 연결됨 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="270"/>
+        <location filename="../qml/Main.qml" line="303"/>
         <source>Voice Disconnected</source>
         <translation>음성 연결 끊김</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="286"/>
+        <location filename="../qml/Main.qml" line="319"/>
         <source>Chat Connected [%1]</source>
         <translation>채팅 연결됨 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="287"/>
+        <location filename="../qml/Main.qml" line="320"/>
         <source>Chat Disconnected</source>
         <translation>채팅 연결 끊김</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="301"/>
+        <location filename="../qml/Main.qml" line="335"/>
         <source>Open Chat Console</source>
         <translation>채팅 콘솔 열기</translation>
     </message>
@@ -462,53 +462,53 @@
         <translation>웨이포인트 연결</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="275"/>
+        <location filename="../qml/MainMenu.qml" line="296"/>
         <source>Save log to file</source>
         <translation>로그를 파일로 저장</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="287"/>
+        <location filename="../qml/MainMenu.qml" line="307"/>
         <source>Save visible window to file</source>
         <translation>표시 범위를 파일로 저장</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="299"/>
+        <location filename="../qml/MainMenu.qml" line="318"/>
         <source>Load log from file</source>
         <translation>파일에서 로그 불러오기</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="311"/>
+        <location filename="../qml/MainMenu.qml" line="332"/>
         <source>Choose a track map GeoJSON file</source>
         <translation>트랙 맵 GeoJSON 파일 선택</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="313"/>
-        <location filename="../qml/MainMenu.qml" line="330"/>
+        <location filename="../qml/MainMenu.qml" line="334"/>
+        <location filename="../qml/MainMenu.qml" line="353"/>
         <source>All files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="328"/>
+        <location filename="../qml/MainMenu.qml" line="351"/>
         <source>Choose a GPX file</source>
         <translation>GPX 파일 선택</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="392"/>
+        <location filename="../qml/MainMenu.qml" line="415"/>
         <source>Set Default Window (ms)</source>
         <translation>기본 시간 범위 설정 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="400"/>
+        <location filename="../qml/MainMenu.qml" line="423"/>
         <source>Window Duration (ms)</source>
         <translation>시간 범위 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="411"/>
+        <location filename="../qml/MainMenu.qml" line="434"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="438"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -618,39 +618,39 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="445"/>
+        <location filename="../qml/TrackView.qml" line="484"/>
         <source>Accel: %1%</source>
         <translation>액셀: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="450"/>
+        <location filename="../qml/TrackView.qml" line="493"/>
         <source>Brake: %1 kPa</source>
         <translation>브레이크: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
         <source>Gear: %1</source>
         <translation>기어: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
-        <location filename="../qml/TrackView.qml" line="522"/>
-        <location filename="../qml/TrackView.qml" line="528"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="565"/>
+        <location filename="../qml/TrackView.qml" line="571"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="458"/>
+        <location filename="../qml/TrackView.qml" line="501"/>
         <source>Speed: %1 kph</source>
         <translation>속도: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="463"/>
+        <location filename="../qml/TrackView.qml" line="506"/>
         <source>Power: %1 kW</source>
         <translation>출력: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="468"/>
+        <location filename="../qml/TrackView.qml" line="511"/>
         <source>Torque: %1 Nm</source>
         <translation>토크: %1 Nm</translation>
     </message>

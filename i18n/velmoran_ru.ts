@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
         <source>Chat</source>
         <translation>Чат</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="114"/>
         <source>Show messages</source>
         <translation>Показать сообщения</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="114"/>
         <source>Hide messages</source>
         <translation>Скрыть сообщения</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="122"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="224"/>
         <source>Send</source>
         <translation>Отправить</translation>
     </message>
@@ -32,114 +32,114 @@
 <context>
     <name>DataGridSetup</name>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="23"/>
+        <location filename="../qml/DataGridSetup.qml" line="26"/>
         <source>New Grid</source>
         <translation>Новая таблица</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="30"/>
+        <location filename="../qml/DataGridSetup.qml" line="33"/>
         <source>New Group</source>
         <translation>Новая группа</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="75"/>
+        <location filename="../qml/DataGridSetup.qml" line="82"/>
         <source>Data Grid Setup</source>
         <translation>Настройка таблиц данных</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="90"/>
+        <location filename="../qml/DataGridSetup.qml" line="97"/>
         <source>Groups</source>
         <translation>Группы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="98"/>
+        <location filename="../qml/DataGridSetup.qml" line="105"/>
         <source>Unnamed Group</source>
         <translation>Группа без имени</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="103"/>
+        <location filename="../qml/DataGridSetup.qml" line="113"/>
         <source>Add Group</source>
         <translation>Добавить группу</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="107"/>
+        <location filename="../qml/DataGridSetup.qml" line="117"/>
         <source>Import Group</source>
         <translation>Импорт группы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="110"/>
-        <location filename="../qml/DataGridSetup.qml" line="125"/>
+        <location filename="../qml/DataGridSetup.qml" line="120"/>
+        <location filename="../qml/DataGridSetup.qml" line="135"/>
         <source>Grid Group (*.gridgroup)</source>
         <translation>Группа таблиц (*.gridgroup)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="116"/>
+        <location filename="../qml/DataGridSetup.qml" line="126"/>
         <source>Group Name</source>
         <translation>Имя группы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="122"/>
+        <location filename="../qml/DataGridSetup.qml" line="132"/>
         <source>Save Group</source>
         <translation>Сохранить группу</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="130"/>
+        <location filename="../qml/DataGridSetup.qml" line="140"/>
         <source>Delete Group</source>
         <translation>Удалить группу</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="145"/>
+        <location filename="../qml/DataGridSetup.qml" line="157"/>
         <source>Grids</source>
         <translation>Таблицы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="153"/>
+        <location filename="../qml/DataGridSetup.qml" line="165"/>
         <source>Unnamed Grid</source>
         <translation>Таблица без имени</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="157"/>
+        <location filename="../qml/DataGridSetup.qml" line="169"/>
         <source>Add Grid</source>
         <translation>Добавить таблицу</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="161"/>
+        <location filename="../qml/DataGridSetup.qml" line="173"/>
         <source>Import Grid</source>
         <translation>Импорт таблицы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="164"/>
-        <location filename="../qml/DataGridSetup.qml" line="179"/>
+        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="191"/>
         <source>Data Grid (*.datagrid)</source>
         <translation>Таблица данных (*.datagrid)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="170"/>
+        <location filename="../qml/DataGridSetup.qml" line="182"/>
         <source>Grid Name</source>
         <translation>Имя таблицы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="188"/>
         <source>Save Grid</source>
         <translation>Сохранить таблицу</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="184"/>
+        <location filename="../qml/DataGridSetup.qml" line="196"/>
         <source>Delete Grid</source>
         <translation>Удалить таблицу</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="198"/>
+        <location filename="../qml/DataGridSetup.qml" line="212"/>
         <source>Grid Layout</source>
         <translation>Структура таблицы</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="202"/>
+        <location filename="../qml/DataGridSetup.qml" line="216"/>
         <source>Rows</source>
         <translation>Строки</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="210"/>
+        <location filename="../qml/DataGridSetup.qml" line="224"/>
         <source>Columns</source>
         <translation>Столбцы</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>DataGridView</name>
     <message>
-        <location filename="../qml/DataGridView.qml" line="62"/>
+        <location filename="../qml/DataGridView.qml" line="90"/>
         <source>Edit Grid Settings</source>
         <translation>Настроить таблицу</translation>
     </message>
@@ -155,93 +155,93 @@
 <context>
     <name>LiveDataSetup</name>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="38"/>
-        <location filename="../qml/LiveDataSetup.qml" line="45"/>
+        <location filename="../qml/LiveDataSetup.qml" line="40"/>
+        <location filename="../qml/LiveDataSetup.qml" line="52"/>
         <source>New Page</source>
         <translation>Новая страница</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="43"/>
+        <location filename="../qml/LiveDataSetup.qml" line="50"/>
         <source>New Group</source>
         <translation>Новая группа</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="78"/>
+        <location filename="../qml/LiveDataSetup.qml" line="85"/>
         <source>Live Data Setup</source>
         <translation>Настройка текущих данных</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="96"/>
+        <location filename="../qml/LiveDataSetup.qml" line="107"/>
         <source>Groups</source>
         <translation>Группы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="104"/>
+        <location filename="../qml/LiveDataSetup.qml" line="115"/>
         <source>Unnamed Group</source>
         <translation>Группа без имени</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="108"/>
+        <location filename="../qml/LiveDataSetup.qml" line="119"/>
         <source>Add Group</source>
         <translation>Добавить группу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="114"/>
+        <location filename="../qml/LiveDataSetup.qml" line="125"/>
         <source>Import Group</source>
         <translation>Импорт группы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="128"/>
+        <location filename="../qml/LiveDataSetup.qml" line="141"/>
         <source>Group Name</source>
         <translation>Имя группы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="135"/>
+        <location filename="../qml/LiveDataSetup.qml" line="148"/>
         <source>Save Group</source>
         <translation>Сохранить группу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="155"/>
         <source>Delete Group</source>
         <translation>Удалить группу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="146"/>
+        <location filename="../qml/LiveDataSetup.qml" line="159"/>
         <source>Pages</source>
         <translation>Страницы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="154"/>
+        <location filename="../qml/LiveDataSetup.qml" line="167"/>
         <source>Unnamed Page</source>
         <translation>Страница без имени</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="171"/>
         <source>Add Page</source>
         <translation>Добавить страницу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="164"/>
+        <location filename="../qml/LiveDataSetup.qml" line="177"/>
         <source>Import Page</source>
         <translation>Импорт страницы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Page Name</source>
         <translation>Имя страницы</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="184"/>
+        <location filename="../qml/LiveDataSetup.qml" line="198"/>
         <source>Plot Count</source>
         <translation>Число графиков</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="205"/>
         <source>Save Page</source>
         <translation>Сохранить страницу</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="197"/>
+        <location filename="../qml/LiveDataSetup.qml" line="212"/>
         <source>Delete Page</source>
         <translation>Удалить страницу</translation>
     </message>
@@ -249,47 +249,47 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/Main.qml" line="43"/>
+        <location filename="../qml/Main.qml" line="54"/>
         <source> - </source>
         <translation> - </translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="93"/>
+        <location filename="../qml/Main.qml" line="105"/>
         <source>Live Data</source>
         <translation>Текущие данные</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="248"/>
+        <location filename="../qml/Main.qml" line="280"/>
         <source>Telemetry [%1] %2 kbit/s</source>
         <translation>Телеметрия [%1] %2 kbit/s</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="250"/>
+        <location filename="../qml/Main.qml" line="282"/>
         <source>Telemetry Disconnected</source>
         <translation>Телеметрия отключена</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="269"/>
+        <location filename="../qml/Main.qml" line="302"/>
         <source>Voice Connected [%1]</source>
         <translation>Голос подключён [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="270"/>
+        <location filename="../qml/Main.qml" line="303"/>
         <source>Voice Disconnected</source>
         <translation>Голос отключён</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="286"/>
+        <location filename="../qml/Main.qml" line="319"/>
         <source>Chat Connected [%1]</source>
         <translation>Чат подключён [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="287"/>
+        <location filename="../qml/Main.qml" line="320"/>
         <source>Chat Disconnected</source>
         <translation>Чат отключён</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="301"/>
+        <location filename="../qml/Main.qml" line="335"/>
         <source>Open Chat Console</source>
         <translation>Открыть консоль чата</translation>
     </message>
@@ -462,53 +462,53 @@
         <translation>Соединять путевые точки</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="275"/>
+        <location filename="../qml/MainMenu.qml" line="296"/>
         <source>Save log to file</source>
         <translation>Сохранить журнал в файл</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="287"/>
+        <location filename="../qml/MainMenu.qml" line="307"/>
         <source>Save visible window to file</source>
         <translation>Сохранить видимое окно в файл</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="299"/>
+        <location filename="../qml/MainMenu.qml" line="318"/>
         <source>Load log from file</source>
         <translation>Загрузить журнал из файла</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="311"/>
+        <location filename="../qml/MainMenu.qml" line="332"/>
         <source>Choose a track map GeoJSON file</source>
         <translation>Выберите файл карты трассы GeoJSON</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="313"/>
-        <location filename="../qml/MainMenu.qml" line="330"/>
+        <location filename="../qml/MainMenu.qml" line="334"/>
+        <location filename="../qml/MainMenu.qml" line="353"/>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="328"/>
+        <location filename="../qml/MainMenu.qml" line="351"/>
         <source>Choose a GPX file</source>
         <translation>Выберите файл GPX</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="392"/>
+        <location filename="../qml/MainMenu.qml" line="415"/>
         <source>Set Default Window (ms)</source>
         <translation>Окно по умолчанию (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="400"/>
+        <location filename="../qml/MainMenu.qml" line="423"/>
         <source>Window Duration (ms)</source>
         <translation>Длительность окна (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="411"/>
+        <location filename="../qml/MainMenu.qml" line="434"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="438"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -618,39 +618,39 @@
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="445"/>
+        <location filename="../qml/TrackView.qml" line="484"/>
         <source>Accel: %1%</source>
         <translation>Газ: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="450"/>
+        <location filename="../qml/TrackView.qml" line="493"/>
         <source>Brake: %1 kPa</source>
         <translation>Тормоз: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
         <source>Gear: %1</source>
         <translation>Передача: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
-        <location filename="../qml/TrackView.qml" line="522"/>
-        <location filename="../qml/TrackView.qml" line="528"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="565"/>
+        <location filename="../qml/TrackView.qml" line="571"/>
         <source>N/A</source>
         <translation>н/д</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="458"/>
+        <location filename="../qml/TrackView.qml" line="501"/>
         <source>Speed: %1 kph</source>
         <translation>Скорость: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="463"/>
+        <location filename="../qml/TrackView.qml" line="506"/>
         <source>Power: %1 kW</source>
         <translation>Мощность: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="468"/>
+        <location filename="../qml/TrackView.qml" line="511"/>
         <source>Torque: %1 Nm</source>
         <translation>Момент: %1 Nm</translation>
     </message>
