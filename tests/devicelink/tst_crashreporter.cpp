@@ -91,6 +91,8 @@ private slots:
             << 200 << 401 << "e" << QByteArray() << "Upload Failed" << QByteArray("e");
         QTest::newRow("server error")
             << 200 << 500 << "e" << QByteArray() << "Upload Failed" << QByteArray("e");
+        QTest::newRow("redirected upload")
+            << 200 << 302 << "e" << QByteArray() << "Upload Failed" << QByteArray("e");
     }
     void relaysTheReport()
     {
@@ -274,6 +276,35 @@ private slots:
                  QSet<QByteArray>({"GET /slow.zip", "GET /fast.zip"}));
         QTRY_COMPARE(joinedUserLines().count("\"Complete\""), 2);
         takeUserLines();
+    }
+
+    // An archive that cannot be written whole, as on a full disk, fails the
+    // download: with a large body the writes fall short, with a small one
+    // only the close finds the disk full. Nothing is uploaded.
+    void unwritableArchiveFailsTheDownload_data()
+    {
+        QTest::addColumn<int>("bodyBytes");
+        QTest::newRow("short write") << 100000;
+        QTest::newRow("failing close") << 10;
+    }
+    void unwritableArchiveFailsTheDownload()
+    {
+        QFETCH(int, bodyBytes);
+        // An upload of /dev/full would never end on its own.
+        AsyncCrashSender::setTransferLimits(std::chrono::milliseconds(700),
+                                            AsyncCrashSender::defaultMaxArchiveBytes);
+        TestHttpDevice server;
+        server.setHandler([&](const TestHttpDevice::Request &) {
+            return TestHttpDevice::Answer{200, QByteArray(bodyBytes, 'z')};
+        });
+        CrashReporter::setUploadTarget(server.baseUrl().toString() + "/upload", dummyToken);
+        AsyncCrashSender sender(server.baseUrl().toString() + "/crash.zip", "/dev/full", "e");
+        sender.start();
+        QTRY_VERIFY_WITH_TIMEOUT(sender.isFinished(), 10000);
+        sender.wait();
+        QCOMPARE(takeUserLines(),
+                 (QStringList{"\"Downloading Crash Report from Device\"", "\"Download Failed\""}));
+        QCOMPARE(server.requests().size(), 1);
     }
 
     void missingDataFolderFailsTheDownload()

@@ -322,6 +322,40 @@ private slots:
         QTRY_COMPARE(run.received.live.size(), 2);
         QVERIFY(!run.streams->streamFailed);
     }
+
+    // Once a cycle has ended, a stop while none runs is for no cycle: the next
+    // one receives, whether the last ended by a stop or by a failure.
+    void stopWhileIdleLeavesTheNextCycleAlone_data()
+    {
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("after a clean cycle") << false;
+        QTest::newRow("after a failed cycle") << true;
+    }
+    void stopWhileIdleLeavesTheNextCycleAlone()
+    {
+        QFETCH(bool, failed);
+        FakeDevice device;
+        device.endStreams = failed;
+        FakeDeviceServer server(&device);
+        StreamRun run(server.target());
+        if (!failed) {
+            QTRY_COMPARE(run.received.live.size(), 1);
+            run.streams->shutdown();
+        }
+        // Served only once the cycle has returned.
+        QMetaObject::invokeMethod(
+            run.streams, [] {}, Qt::BlockingQueuedConnection);
+        QCOMPARE(run.streams->streamFailed.load(), failed);
+        device.endStreams = false;
+        QCoreApplication::processEvents();
+        const qsizetype before = run.received.live.size();
+
+        run.streams->shutdown();
+        QMetaObject::invokeMethod(run.streams, &DataStreams::run, Qt::QueuedConnection);
+        QTRY_VERIFY(run.received.live.size() > before);
+        QTRY_COMPARE(device.openStreams(), 3);
+        QVERIFY(run.streams->running);
+    }
 };
 
 CORVAK_TEST_MAIN(TestDataStreams)

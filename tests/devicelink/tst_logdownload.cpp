@@ -1,3 +1,4 @@
+#include "lockedfolder.h"
 #include "logdownloadlistmodel.h"
 #include "logdownloadpresenter.h"
 #include "testenvironment.h"
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <xxhash.h>
 
 using corvak::test::TestHttpDevice;
@@ -46,6 +50,32 @@ QVariant roleOf(LogDownloadListModel &model, int row, int role)
 {
     return model.data(model.index(row), role);
 }
+
+// No file of this process may grow past `bytes` while the object lives, as on
+// a full disk: a write beyond fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = SIG_DFL;
+};
 
 // POSIX rules need no time-zone database.
 void setLocalZone(const char *zone)
@@ -349,6 +379,96 @@ private slots:
         QVERIFY(!finished[0][2].toBool());
         QVERIFY(!finished[0][3].toString().isEmpty());
         QVERIFY(QFile::exists(dir.filePath("cut.vxl")));
+    }
+
+    // A log already on disk, downloaded again: only a transfer that completes
+    // and is written whole replaces the good copy. Anything else leaves the
+    // copy and its state as they were, and no other file in the folder.
+    void repeatedDownloadKeepsTheGoodCopy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("error"); // empty: the download succeeds
+        QTest::newRow("completed") << "completed"
+                                   << "";
+        QTest::newRow("cancelled") << "cancel"
+                                   << "Cancelled";
+        QTest::newRow("error page") << "404"
+                                    << "*";
+        QTest::newRow("cut off") << "cut"
+                                 << "*";
+        QTest::newRow("disk full") << "full"
+                                   << "Unable to write destination file";
+        QTest::newRow("folder takes no new file") << "locked"
+                                                  << "Unable to open destination file";
+    }
+    void repeatedDownloadKeepsTheGoodCopy()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, error);
+        const QString name = "run-10s-20240101-120000.vxl";
+        const QByteArray good(300000, 'g');
+        const QByteArray newer = QByteArray(250000, 'n') + "end";
+        const bool completes = error.isEmpty();
+        // The device lists the log it serves; a failing transfer serves the copy on disk.
+        const QByteArray served = completes ? newer : good;
+        TestHttpDevice device;
+        device.setHandler([&](const TestHttpDevice::Request &r) {
+            if (r.path == "/logs.json")
+                return TestHttpDevice::Answer{200, listJson({{name, served, xxh64(served)}})};
+            if (how == "404")
+                return TestHttpDevice::Answer{404, "no such log"};
+            return TestHttpDevice::Answer{200, served, how == "cut", how == "cancel" ? 1000 : 0};
+        });
+        QTemporaryDir dir;
+        QFile local(dir.filePath(name));
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write(good);
+        local.close();
+        LogDownloadPresenter presenter(device.baseUrl());
+        presenter.set_localDownloadPath(QUrl::fromLocalFile(dir.path()));
+        presenter.refreshAvailableLogs();
+        QTRY_COMPARE(presenter.availableLogsModel()->rowCount(), 1);
+        const auto state = [&] {
+            return roleOf(*presenter.availableLogsModel(), 0, LogDownloadListModel::SyncStatusRole)
+                .toString();
+        };
+        const QString stateBefore = state();
+        QCOMPARE(stateBefore, completes ? "NotSynced" : "Synced");
+
+        QSignalSpy progress(&presenter, &LogDownloadPresenter::downloadProgress);
+        QSignalSpy finished(&presenter, &LogDownloadPresenter::downloadFinished);
+        if (how == "locked") {
+            LockedFolder folder(dir.path());
+            QVERIFY(folder.locked());
+            QCOMPARE(presenter.startDownload(name), QString());
+            QCOMPARE(finished.size(), 1);
+            QTest::qWait(50);
+            QCOMPARE(device.requests().size(), 1); // the list only
+        } else if (how == "full") {
+            const FileSizeLimit limit(100000);
+            QVERIFY(!presenter.startDownload(name).isEmpty());
+            QTRY_COMPARE(finished.size(), 1);
+        } else {
+            const QString id = presenter.startDownload(name);
+            QVERIFY(!id.isEmpty());
+            if (how == "cancel") {
+                QTRY_VERIFY(progress.size() > 2);
+                presenter.cancelDownload(id);
+            }
+            QTRY_COMPARE(finished.size(), 1);
+        }
+        QCOMPARE(finished[0][1].toUrl(), QUrl::fromLocalFile(dir.filePath(name)));
+        QCOMPARE(finished[0][2].toBool(), completes);
+        if (error != "*")
+            QCOMPARE(finished[0][3].toString(), error);
+        else
+            QVERIFY(!finished[0][3].toString().isEmpty());
+
+        QVERIFY(local.open(QIODevice::ReadOnly));
+        QVERIFY(local.readAll() == (completes ? newer : good));
+        local.close();
+        QCOMPARE(state(), completes ? "Synced" : stateBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     void unsafeNamesAreRefusedBeforeAnyRequest_data()

@@ -221,6 +221,27 @@ private slots:
         }
     }
 
+    // An item without an area has nothing to grab: the print fails at once,
+    // and no page is written.
+    void anItemWithoutAnAreaFailsAtOnce()
+    {
+        for (const QSizeF size : {QSizeF(0, 0), QSizeF(300, 0)}) {
+            ShownRectangle shown(QSize(50, 50));
+            QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+            shown.item->setSize(size);
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("empty.pdf"));
+            PrintPresenter presenter;
+            QSignalSpy complete(&presenter, &PrintPresenter::printComplete);
+            presenter.printToPdf(shown.item.get(), QUrl::fromLocalFile(file));
+            QCOMPARE(complete.count(), 1);
+            QCOMPARE(complete.at(0).at(0).toBool(), false);
+            QTest::qWait(100);
+            QCOMPARE(complete.count(), 1);
+            QVERIFY(!QFile::exists(file));
+        }
+    }
+
     void failuresAndNothing()
     {
         PrintPresenter presenter;

@@ -71,6 +71,9 @@ void checkHash(const Hash<Context> &hash, const QByteArray &message, const QByte
         digest.fill('\0');
         QVERIFY(hash.final(&context, bytes(digest)));
         QCOMPARE(digest.toHex(), expected.toHex());
+        // A finished context takes nothing more until Init.
+        QVERIFY(!hash.final(&context, bytes(digest)));
+        QVERIFY(!hash.update(&context, bytes(message), length(message)));
     }
 }
 
@@ -116,9 +119,16 @@ void checkHmac(const Hmac<Context> &hmac, const QByteArray &key, const QByteArra
     mac.fill('\0', int(macLength));
     QVERIFY(hmac.final(&context, bytes(mac), macLength));
     QCOMPARE(mac.left(macLength).toHex(), expected.toHex());
+    // A finished context takes nothing more until Reinit.
+    QVERIFY(!hmac.final(&context, bytes(mac), macLength));
+    QVERIFY(!hmac.update(&context, bytes(message), length(message)));
 
+    // A MAC longer than the digest is refused before the state is used: the
+    // right length still gives the right MAC.
     QVERIFY(hmac.reinit(&context));
     QVERIFY(hmac.update(&context, bytes(message), length(message)));
+    QByteArray tooLong(hmac.size + 1, '\0');
+    QVERIFY(!hmac.final(&context, bytes(tooLong), length(tooLong)));
     mac.fill('\0', int(macLength));
     QVERIFY(hmac.final(&context, bytes(mac), macLength));
     QCOMPARE(mac.left(macLength).toHex(), expected.toHex());

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSet>
 #include <QTimer>
 
@@ -56,6 +57,41 @@ QList<LogEntry> logsFromList(const QJsonObject &document)
     return logs;
 }
 
+// A new log is written in place. A log already on disk goes into a temporary
+// file beside it, so that a download cancelled or failed, or a folder that
+// takes no new file, never destroys the good copy.
+QFileDevice *openDestination(const QString &destination)
+{
+    QFileDevice *file = nullptr;
+    if (QFileInfo::exists(destination))
+        file = new QSaveFile(destination);
+    else
+        file = new QFile(destination);
+    if (!file->open(QIODevice::WriteOnly)) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+// Ends the writing of a download. A replacement takes the existing file's place
+// only on success and when every byte reached it; otherwise its temporary goes
+// with the object and the existing file stays. A new log's file stays as
+// written. False when a replacement could not be written whole.
+bool finishWriting(QFileDevice *file, bool success, bool writtenWhole)
+{
+    auto *replacement = qobject_cast<QSaveFile *>(file);
+    bool written = true;
+    if (replacement)
+        written = !success || (writtenWhole && replacement->flush() && replacement->commit());
+    else if (file->isOpen()) {
+        file->flush();
+        file->close();
+    }
+    delete file;
+    return written;
+}
+
 } // namespace
 
 LogDownloadPresenter::LogDownloadPresenter(QUrl baseUrl, QObject *parent)
@@ -78,7 +114,7 @@ LogDownloadPresenter::~LogDownloadPresenter()
         download.reply->disconnect(this);
         download.reply->abort();
         download.reply->deleteLater();
-        download.file->close();
+        // A new log's partial file stays; a replacement's temporary goes.
         delete download.file;
     }
 }
@@ -189,9 +225,8 @@ QString LogDownloadPresenter::startDownload(QString logName)
         return {};
     }
     const QString destination = safeDestination(logName);
-    auto *file = destination.isEmpty() ? nullptr : new QFile(destination);
-    if (!file || !file->open(QIODevice::WriteOnly)) {
-        delete file;
+    QFileDevice *file = destination.isEmpty() ? nullptr : openDestination(destination);
+    if (!file) {
         m_availableLogsModel->clearDownloadId(downloadId);
         const QUrl destUrl = destination.isEmpty() ? QUrl() : QUrl::fromLocalFile(destination);
         emit downloadFinished(downloadId, destUrl, false, QStringLiteral("Unable to open destination file"));
@@ -205,13 +240,21 @@ QString LogDownloadPresenter::startDownload(QString logName)
         m_availableLogsModel->setProgress(downloadId, received, total);
         emit downloadProgress(downloadId, received, total);
     });
-    connect(reply, &QNetworkReply::readyRead, this, [this, downloadId, reply] {
-        const auto it = m_activeDownloads.constFind(downloadId);
-        if (it != m_activeDownloads.constEnd())
-            it->file->write(reply->readAll());
+    connect(reply, &QNetworkReply::readyRead, this, [this, downloadId] {
+        const auto it = m_activeDownloads.find(downloadId);
+        if (it != m_activeDownloads.end())
+            writeReceived(*it);
     });
     connect(reply, &QNetworkReply::finished, this, [this, downloadId] { onDownloadFinished(downloadId); });
     return downloadId;
+}
+
+// A full disk can take part of a chunk and report no error: the count tells.
+void LogDownloadPresenter::writeReceived(ActiveDownload &download)
+{
+    const QByteArray bytes = download.reply->readAll();
+    if (download.file->write(bytes) != bytes.size())
+        download.writtenWhole = false;
 }
 
 void LogDownloadPresenter::onDownloadFinished(const QString &downloadId)
@@ -219,17 +262,17 @@ void LogDownloadPresenter::onDownloadFinished(const QString &downloadId)
     const auto it = m_activeDownloads.find(downloadId);
     if (it == m_activeDownloads.end())
         return;
-    const ActiveDownload download = *it;
+    ActiveDownload download = *it;
     m_activeDownloads.erase(it);
-    const bool success = download.reply->error() == QNetworkReply::NoError;
-    const QString errorString = success ? QString() : download.reply->errorString();
-    if (download.file->isOpen()) {
-        download.file->write(download.reply->readAll());
-        download.file->flush();
-        download.file->close();
-    }
+    bool success = download.reply->error() == QNetworkReply::NoError;
+    QString errorString = success ? QString() : download.reply->errorString();
+    if (download.file->isOpen())
+        writeReceived(download);
     download.reply->deleteLater();
-    delete download.file;
+    if (!finishWriting(download.file, success, download.writtenWhole)) {
+        success = false;
+        errorString = QStringLiteral("Unable to write destination file");
+    }
 
     if (success) {
         QString deviceDigest;
@@ -259,7 +302,9 @@ void LogDownloadPresenter::cancelDownload(QString downloadId)
     m_activeDownloads.erase(it);
     download.reply->abort();
     download.reply->deleteLater();
-    if (download.file) {
+    if (qobject_cast<QSaveFile *>(download.file)) {
+        delete download.file; // takes its temporary along; the existing log stays
+    } else if (download.file) {
         download.file->close();
         // The destination was checked to lie inside the folder when it opened.
         QFile::remove(download.file->fileName());

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 class LogDownloadListModel;
-class QFile;
+class QFileDevice;
 class QNetworkReply;
 
 // The logs recorded on a device, over its HTTP interface: list them with the
@@ -15,7 +15,8 @@ class QNetworkReply;
 // and an XXH64 check, cancel, delete one or all, finish the current log.
 // The device names its logs, so a name is only ever written as one file
 // directly inside the download folder; any other name is refused before a
-// request is sent.
+// request is sent. A log already in the folder is downloaded into a temporary
+// file beside it, which replaces it only once complete and written whole.
 class LogDownloadPresenter : public QObject
 {
     Q_OBJECT
@@ -68,9 +69,12 @@ private:
     struct ActiveDownload
     {
         QNetworkReply *reply = nullptr;
-        QFile *file = nullptr;
+        // A QFile for a new log; a QSaveFile beside a log already on disk.
+        QFileDevice *file = nullptr;
         QUrl destPath;
         QString logName;
+        // False once a write fell short; such a replacement is never committed.
+        bool writtenWhole = true;
     };
     struct CachedFileHash
     {
@@ -82,6 +86,7 @@ private:
     QNetworkReply *get(const QString &endpoint, const QList<std::pair<QString, QString>> &query = {});
     QString safeDestination(const QString &logName) const;
     bool downloadRunningFor(const QString &logName) const;
+    static void writeReceived(ActiveDownload &download);
     void onDownloadFinished(const QString &downloadId);
     void sendThenRefresh(QNetworkReply *reply, const char *failureWarning);
     void set_bytesUsed(qlonglong bytesUsed);

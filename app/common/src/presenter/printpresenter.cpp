@@ -25,9 +25,14 @@ struct PendingGrab
 
 // Grabs the item at its own aspect within the grab size and hands the picture on
 // when it is ready; a grab that is not ready within the wait (a window hidden at
-// once renders no frame) ends the print as failed. False when no grab could start.
+// once renders no frame) ends the print as failed. False when no grab could start,
+// as for an item without an area.
 template <typename Handler> bool grabThen(QQuickItem *item, PrintPresenter *presenter, Handler handler)
 {
+    // An item without an area has nothing to grab: grabbed at the whole grab
+    // size it would print a blank page as a success.
+    if (!(item->width() > 0) || !(item->height() > 0))
+        return false;
     QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(PrintPresenter::grabSizeFor(item->size()));
     if (!grab)
         return false;

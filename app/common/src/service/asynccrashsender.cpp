@@ -69,16 +69,19 @@ struct Archive
 };
 
 // A chunk beyond the cap is refused, which ends the transfer as failed: the
-// announced size is checked up front, but a device need not announce one.
+// announced size is checked up front, but a device need not announce one. So
+// is a chunk the file does not take whole (a full disk): a truncated archive
+// must not be uploaded as the report.
 size_t writeChunk(char *data, size_t size, size_t count, void *target)
 {
     auto *archive = static_cast<Archive *>(target);
-    const qint64 bytes = qint64(size * count);
-    if (archive->written + bytes > archive->cap)
+    const size_t bytes = size * count;
+    if (archive->written + qint64(bytes) > archive->cap)
         return 0;
-    archive->written += bytes;
-    std::fwrite(data, size, count, archive->file);
-    return size * count;
+    if (std::fwrite(data, 1, bytes, archive->file) != bytes)
+        return 0;
+    archive->written += qint64(bytes);
+    return bytes;
 }
 
 } // namespace
@@ -120,8 +123,12 @@ bool AsyncCrashSender::downloadCrashReport(const QString &url, const QString &zi
     curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(archive.cap));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &archive);
     // An error page from the device counts as downloaded, as the device
-    // answers it; only the transfer itself can fail here.
-    return curl_easy_perform(curl.get()) == CURLE_OK;
+    // answers it; only the transfer itself, or writing it down, can fail here.
+    const bool transferred = curl_easy_perform(curl.get()) == CURLE_OK;
+    // The last buffered bytes are written on closing, where a full disk may
+    // show only now.
+    const bool closed = std::fclose(file.release()) == 0;
+    return transferred && closed;
 }
 
 bool AsyncCrashSender::uploadCrashReport(const QString &zipPath, const QString &userName)
@@ -159,10 +166,11 @@ bool AsyncCrashSender::uploadCrashReport(const QString &zipPath, const QString &
 
     if (curl_easy_perform(curl.get()) != CURLE_OK)
         return false;
-    // A refusal by the server is a failed upload, not a completed one.
+    // Only a 2xx answer took the report: a refusal, or a redirect (not
+    // followed), is a failed upload, not a completed one.
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    return status < 400;
+    return status >= 200 && status < 300;
 }
 
 void AsyncCrashSender::setTransferLimits(std::chrono::milliseconds timeout, qint64 maxArchive)

@@ -10,7 +10,8 @@
 // Each transfer is limited to http and https, follows no redirect, gives up
 // on a dead peer (connect and low-speed timeouts) and ends after an overall
 // time limit, and the archive has a size cap, so one device can neither hold
-// the lock for ever nor fill the data folder.
+// the lock for ever nor fill the data folder. An archive not written whole
+// fails the download; only a 2xx answer completes the upload.
 class AsyncCrashSender : public QThread
 {
     Q_OBJECT

@@ -71,23 +71,29 @@ bool digest(const EVP_MD *md, const std::uint8_t *message, std::uint32_t length,
     return EVP_Digest(message ? message : &nothing, length, out, nullptr, md, nullptr) == 1;
 }
 
+// A context takes Updates and one Final only after a successful Init.
 bool digestInit(DigestContext *context, const EVP_MD *md)
 {
     if (!context->state)
         context->state.reset(EVP_MD_CTX_new());
-    return context->state && EVP_DigestInit_ex2(context->state.get(), md, nullptr) == 1;
+    const bool ready = context->state && EVP_DigestInit_ex2(context->state.get(), md, nullptr) == 1;
+    context->finished = !ready;
+    return ready;
 }
 
 bool digestUpdate(DigestContext *context, const std::uint8_t *message, std::uint32_t length)
 {
-    if (!context->state)
+    if (!context->state || context->finished)
         return false;
     return length == 0 || EVP_DigestUpdate(context->state.get(), message, length) == 1;
 }
 
 bool digestFinal(DigestContext *context, std::uint8_t *out)
 {
-    return context->state && EVP_DigestFinal_ex(context->state.get(), out, nullptr) == 1;
+    if (!context->state || context->finished)
+        return false;
+    context->finished = true;
+    return EVP_DigestFinal_ex(context->state.get(), out, nullptr) == 1;
 }
 
 struct MacFree
@@ -111,22 +117,27 @@ bool hmacInit(HmacContext *context, const char *digestName, const std::uint8_t *
     };
     // A null key would mean "the key set before": an empty key needs a pointer.
     static const std::uint8_t nothing = 0;
-    return EVP_MAC_init(context->state.get(), key ? key : &nothing, keyLength, params) == 1;
+    const bool ready = EVP_MAC_init(context->state.get(), key ? key : &nothing, keyLength, params) == 1;
+    context->finished = !ready;
+    return ready;
 }
 
 bool hmacUpdate(HmacContext *context, const std::uint8_t *message, std::uint32_t length)
 {
-    if (!context->state)
+    if (!context->state || context->finished)
         return false;
     return length == 0 || EVP_MAC_update(context->state.get(), message, length) == 1;
 }
 
 bool hmacFinal(HmacContext *context, std::uint8_t *mac, std::uint32_t macLength)
 {
+    // The length is checked first: a refused Final must not use the state up.
+    if (!context->state || context->finished || macLength > EVP_MAC_CTX_get_mac_size(context->state.get()))
+        return false;
+    context->finished = true;
     std::uint8_t full[EVP_MAX_MD_SIZE];
     std::size_t fullLength = 0;
-    if (!context->state || EVP_MAC_final(context->state.get(), full, &fullLength, sizeof full) != 1 ||
-        macLength > fullLength)
+    if (EVP_MAC_final(context->state.get(), full, &fullLength, sizeof full) != 1 || macLength > fullLength)
         return false;
     std::memcpy(mac, full, macLength);
     return true;
@@ -135,7 +146,9 @@ bool hmacFinal(HmacContext *context, std::uint8_t *mac, std::uint32_t macLength)
 bool hmacReinit(HmacContext *context)
 {
     // Without a key, OpenSSL starts over from the key set up by Init.
-    return context->state && EVP_MAC_init(context->state.get(), nullptr, 0, nullptr) == 1;
+    const bool ready = context->state && EVP_MAC_init(context->state.get(), nullptr, 0, nullptr) == 1;
+    context->finished = !ready;
+    return ready;
 }
 
 template <typename Context>

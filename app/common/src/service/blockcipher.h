@@ -57,10 +57,12 @@ struct OpenSslFree
 };
 
 // An incremental hash: Init, any number of Updates, Final; Init again starts
-// over. The OpenSSL state is freed with the context.
+// over. Final uses the state up: after it, Update and Final fail until Init.
+// The OpenSSL state is freed with the context.
 struct DigestContext
 {
     std::unique_ptr<EVP_MD_CTX, OpenSslFree> state;
+    bool finished = false;
 };
 // SHA-224 and SHA-256.
 struct Sha256Context : DigestContext
@@ -91,10 +93,13 @@ bool sha512Final(Sha512Context *context, std::uint8_t *digest);
 // --- HMAC -------------------------------------------------------------------
 
 // An incremental HMAC: Init with the key, Updates, Final; Reinit starts over
-// under the same key without repeating the key set-up.
+// under the same key without repeating the key set-up. A Final asking for more
+// than the digest fails and leaves the state as it was; any other Final uses
+// it up: after it, Update and Final fail until Init or Reinit.
 struct HmacContext
 {
     std::unique_ptr<EVP_MAC_CTX, OpenSslFree> state;
+    bool finished = false;
 };
 // HMAC-SHA-224 and HMAC-SHA-256.
 struct HmacSha256Context : HmacContext

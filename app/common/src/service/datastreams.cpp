@@ -39,6 +39,10 @@ void DataStreams::run()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Data Stream RX Thread"));
     Q_ASSERT(!running);
+    {
+        std::lock_guard lock(streamMutex);
+        betweenCycles = false;
+    }
 
     connectChannel();
     running = true;
@@ -72,6 +76,8 @@ void DataStreams::run()
 void DataStreams::shutdown()
 {
     std::lock_guard lock(streamMutex);
+    if (betweenCycles)
+        return;
     stopRequested = true;
     if (!completionQueue || queueShutDown)
         return;
@@ -241,6 +247,7 @@ void DataStreams::exitCycle()
     notificationContext.reset();
     // The stop that ended this cycle is spent; it must not end the next one.
     stopRequested = false;
+    betweenCycles = true;
     qCInfo(lcDeviceLink) << "Data Stream Exit End";
 }
 

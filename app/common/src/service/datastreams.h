@@ -15,8 +15,9 @@
 // completion queue and turns every message into a signal. run occupies the
 // thread it is called on until the cycle ends; the signals are emitted there.
 // shutdown is the one member another thread may call while run executes. A
-// stop ends the cycle under way, or the next one to start when none runs,
-// and is spent when that cycle ends.
+// stop ends the cycle under way and is spent when that cycle ends. Before the
+// first cycle a stop is kept for it (the thread may not have reached run yet);
+// between two cycles a stop is for neither and is dropped.
 //
 // The channel is insecure on purpose: the device sits on the vehicle network
 // and nothing secret travels over this link.
@@ -75,6 +76,8 @@ private:
     // queue is shut down (gRPC aborts on that).
     std::mutex streamMutex;
     bool queueShutDown = false;
+    // True from the end of a cycle until the next run starts.
+    bool betweenCycles = false;
     std::unique_ptr<grpc::CompletionQueue> completionQueue;
     std::shared_ptr<grpc::Channel> channel;
     std::unique_ptr<api::BackendServiceCommon::Stub> stub;
