@@ -339,9 +339,15 @@ CvMenuBar {
         }
         onAccepted: {
             console.log("Track file selected:", selectedFile)
+            const before = menuBar.trackFileSettings()
             settingsPresenter.gpxFilePath = ""
             settingsPresenter.trackMapGeoJsonFilePath = String(selectedFile)
             console.log("Set trackMapGeoJsonFilePath to:", settingsPresenter.trackMapGeoJsonFilePath)
+            const chosen = settingsPresenter.trackMapGeoJsonFilePath
+            trackFileCheck.readGeoJson(chosen, map => {
+                if (!map)
+                    menuBar.restoreTrackFileSettings(before, "trackMapGeoJsonFilePath", chosen)
+            })
         }
     }
     FileDialog {
@@ -354,10 +360,34 @@ CvMenuBar {
         selectedNameFilter.index: 0
         onAccepted: {
             console.log("GPX file selected:", selectedFile)
+            const before = menuBar.trackFileSettings()
             settingsPresenter.trackMapGeoJsonFilePath = ""
             settingsPresenter.gpxFilePath = String(selectedFile)
             console.log("Set gpxFilePath to:", settingsPresenter.gpxFilePath)
+            const chosen = settingsPresenter.gpxFilePath
+            if (trackFileCheck.readGpx(chosen).points.length === 0)
+                menuBar.restoreTrackFileSettings(before, "gpxFilePath", chosen)
         }
+    }
+    // A chosen track map file replaces the other kind at once; one that turns
+    // out unreadable gives both settings back, so that the map shown before
+    // stays, after a restart too (the track page logs why it could not read it).
+    TrackMapReader {
+        id: trackFileCheck
+    }
+    function trackFileSettings() {
+        return {trackMapGeoJsonFilePath: settingsPresenter.trackMapGeoJsonFilePath,
+                gpxFilePath: settingsPresenter.gpxFilePath}
+    }
+    function restoreTrackFileSettings(before, setting, chosen) {
+        if (settingsPresenter[setting] !== chosen)
+            return // chosen again since
+        // The setting that was empty goes back first: the page then loads the
+        // map that comes back.
+        const order = before.gpxFilePath === "" ? ["gpxFilePath", "trackMapGeoJsonFilePath"]
+                                                : ["trackMapGeoJsonFilePath", "gpxFilePath"]
+        for (const key of order)
+            settingsPresenter[key] = before[key]
     }
 
     // Settings pop-ups: modal, closed by Escape or their close button only.
