@@ -346,7 +346,7 @@ CvMenuBar {
             const chosen = settingsPresenter.trackMapGeoJsonFilePath
             trackFileCheck.readGeoJson(chosen, map => {
                 if (!map)
-                    menuBar.restoreTrackFileSettings(before, "trackMapGeoJsonFilePath", chosen)
+                    menuBar.restoreTrackFileSettings(before, chosen)
             })
         }
     }
@@ -360,18 +360,19 @@ CvMenuBar {
         selectedNameFilter.index: 0
         onAccepted: {
             console.log("GPX file selected:", selectedFile)
-            const before = menuBar.trackFileSettings()
+            // Read at once (the reader logs why not): a file that cannot be read
+            // changes neither setting.
+            if (trackFileCheck.readGpx(String(selectedFile)).length === 0)
+                return
             settingsPresenter.trackMapGeoJsonFilePath = ""
             settingsPresenter.gpxFilePath = String(selectedFile)
             console.log("Set gpxFilePath to:", settingsPresenter.gpxFilePath)
-            const chosen = settingsPresenter.gpxFilePath
-            if (trackFileCheck.readGpx(chosen).points.length === 0)
-                menuBar.restoreTrackFileSettings(before, "gpxFilePath", chosen)
         }
     }
-    // A chosen track map file replaces the other kind at once; one that turns
-    // out unreadable gives both settings back, so that the map shown before
-    // stays, after a restart too (the track page logs why it could not read it).
+    // A GeoJSON track replaces the GPX map at once and is read meanwhile; one
+    // that turns out unreadable gives both settings back, so that the map shown
+    // before stays, after a restart too (the track page logs why it could not
+    // read it).
     TrackMapReader {
         id: trackFileCheck
     }
@@ -379,15 +380,13 @@ CvMenuBar {
         return {trackMapGeoJsonFilePath: settingsPresenter.trackMapGeoJsonFilePath,
                 gpxFilePath: settingsPresenter.gpxFilePath}
     }
-    function restoreTrackFileSettings(before, setting, chosen) {
-        if (settingsPresenter[setting] !== chosen)
+    function restoreTrackFileSettings(before, chosen) {
+        if (settingsPresenter.trackMapGeoJsonFilePath !== chosen)
             return // chosen again since
-        // The setting that was empty goes back first: the page then loads the
-        // map that comes back.
-        const order = before.gpxFilePath === "" ? ["gpxFilePath", "trackMapGeoJsonFilePath"]
-                                                : ["trackMapGeoJsonFilePath", "gpxFilePath"]
-        for (const key of order)
-            settingsPresenter[key] = before[key]
+        // The GeoJSON path first: it ends the page's read of the unreadable file
+        // before a GPX map comes back.
+        settingsPresenter.trackMapGeoJsonFilePath = before.trackMapGeoJsonFilePath
+        settingsPresenter.gpxFilePath = before.gpxFilePath
     }
 
     // Settings pop-ups: modal, closed by Escape or their close button only.

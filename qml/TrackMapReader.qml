@@ -105,14 +105,20 @@ QtObject {
         request.send()
     }
 
-    // The points of a GPX file as {points, error}: no points and the parser's
-    // error (empty when the file holds no points) when it cannot be shown.
+    // The points of a GPX file as plain objects; none, with the reason logged,
+    // when it cannot be shown.
     function readGpx(url) {
         // The parser makes the local path from the URL itself (QUrl::toLocalFile);
         // cutting "file://" off here would leave a relative path on Linux.
         const parsed = gpxParser.parseGpxFile(url)
-        if (parsed.length === 0)
-            return {points: [], error: gpxParser.lastError()}
+        if (parsed.length === 0) {
+            const error = gpxParser.lastError()
+            if (error !== "")
+                console.warn("Failed to load GPX file:", error)
+            else
+                console.warn("No points found in GPX file")
+            return []
+        }
         const points = []
         for (const p of parsed)
             points.push({
@@ -122,6 +128,6 @@ QtObject {
                 type: p.type,
                 description: p.description
             })
-        return {points: points, error: ""}
+        return points
     }
 }

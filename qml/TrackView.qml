@@ -141,13 +141,9 @@ Item {
         const url = settingsPresenter.gpxFilePath
         if (url === "")
             return
-        const read = reader.readGpx(url)
-        if (read.points.length > 0)
-            showGpx(read.points)
-        else if (read.error !== "")
-            console.warn("Failed to load GPX file:", read.error)
-        else
-            console.warn("No points found in GPX file")
+        const points = reader.readGpx(url)
+        if (points.length > 0)
+            showGpx(points)
     }
 
     Component.onCompleted: {

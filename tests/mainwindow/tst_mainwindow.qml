@@ -408,6 +408,9 @@ TestCase {
         tryVerify(() => track.maxLat < 50.01, 3000, "the GPX map")
         compare(track.trackName, "")
         setup.grabProgramWindow(0, "track-gpx-after-geojson")
+        verify(setup.resizeProgramWindow(0, 960, 540))
+        tryVerify(() => track.width < 900 && track.trackName === "")
+        setup.grabProgramWindow(0, "track-gpx-after-geojson-minimum")
     }
 
     // The chat window opens 400 x 500, 420 pixels left of the window's right
