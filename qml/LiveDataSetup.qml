@@ -113,6 +113,11 @@ Item {
                 Layout.fillHeight: true
                 listModel: groups
                 function labelFetcher(modelItem) { return modelItem.name || qsTr("Unnamed Group") }
+                // A chosen group shows its first page, or none: the page list's
+                // index belongs to the group chosen before.
+                onSelectedIndexChanged: pageList.selectedIndex =
+                    selectedIndex >= 0 && config.size("loggingGroups[" + selectedIndex + "].pages",
+                                                      ConfigurationPresenter.Client) > 0 ? 0 : -1
             }
             CvButton {
                 objectName: "addGroupButton"

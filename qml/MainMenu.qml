@@ -339,9 +339,15 @@ CvMenuBar {
         }
         onAccepted: {
             console.log("Track file selected:", selectedFile)
+            const before = menuBar.trackFileSettings()
             settingsPresenter.gpxFilePath = ""
             settingsPresenter.trackMapGeoJsonFilePath = String(selectedFile)
             console.log("Set trackMapGeoJsonFilePath to:", settingsPresenter.trackMapGeoJsonFilePath)
+            const chosen = settingsPresenter.trackMapGeoJsonFilePath
+            trackFileCheck.readGeoJson(chosen, map => {
+                if (!map)
+                    menuBar.restoreTrackFileSettings(before, chosen)
+            })
         }
     }
     FileDialog {
@@ -354,10 +360,33 @@ CvMenuBar {
         selectedNameFilter.index: 0
         onAccepted: {
             console.log("GPX file selected:", selectedFile)
+            // Read at once (the reader logs why not): a file that cannot be read
+            // changes neither setting.
+            if (trackFileCheck.readGpx(String(selectedFile)).length === 0)
+                return
             settingsPresenter.trackMapGeoJsonFilePath = ""
             settingsPresenter.gpxFilePath = String(selectedFile)
             console.log("Set gpxFilePath to:", settingsPresenter.gpxFilePath)
         }
+    }
+    // A GeoJSON track replaces the GPX map at once and is read meanwhile; one
+    // that turns out unreadable gives both settings back, so that the map shown
+    // before stays, after a restart too (the track page logs why it could not
+    // read it).
+    TrackMapReader {
+        id: trackFileCheck
+    }
+    function trackFileSettings() {
+        return {trackMapGeoJsonFilePath: settingsPresenter.trackMapGeoJsonFilePath,
+                gpxFilePath: settingsPresenter.gpxFilePath}
+    }
+    function restoreTrackFileSettings(before, chosen) {
+        if (settingsPresenter.trackMapGeoJsonFilePath !== chosen)
+            return // chosen again since
+        // The GeoJSON path first: it ends the page's read of the unreadable file
+        // before a GPX map comes back.
+        settingsPresenter.trackMapGeoJsonFilePath = before.trackMapGeoJsonFilePath
+        settingsPresenter.gpxFilePath = before.gpxFilePath
     }
 
     // Settings pop-ups: modal, closed by Escape or their close button only.

@@ -22,6 +22,8 @@ Item {
     property string trackName: ""
     // True while a GeoJSON file is being read.
     property bool geoJsonLoading: false
+    // Counts the GeoJSON requests; an answer to an older one is not shown.
+    property int geoJsonRequest: 0
 
     // Mercator is infinite at the poles; this is where the usual web maps stop.
     readonly property real maxLatitude: 85.05112878
@@ -62,48 +64,6 @@ Item {
         maxLat = Math.max(maxLat, lat)
     }
 
-    // Calls visit(coordinates, kind) for every coordinate list of a geometry,
-    // recursively; kind is "points", "line" or "ring".
-    function forEachPath(geometry, visit) {
-        if (!geometry)
-            return
-        const c = geometry.coordinates
-        switch (geometry.type) {
-        case "Point":
-            visit([c], "points")
-            break
-        case "MultiPoint":
-            visit(c, "points")
-            break
-        case "LineString":
-            visit(c, "line")
-            break
-        case "Polygon":
-            for (const ring of c)
-                visit(ring, "ring")
-            break
-        case "MultiLineString":
-            for (const line of c)
-                visit(line, "line")
-            break
-        case "MultiPolygon":
-            for (const polygon of c)
-                for (const ring of polygon)
-                    visit(ring, "ring")
-            break
-        case "GeometryCollection":
-            for (const part of geometry.geometries)
-                forEachPath(part, visit)
-            break
-        }
-    }
-
-    function featureName(feature) {
-        const p = feature.properties || {}
-        const name = p.Name !== undefined ? p.Name : p.name
-        return name === undefined || name === null ? "" : String(name).trim()
-    }
-
     function strokeColor(name) {
         const n = name.toLowerCase()
         if (n.indexOf("start") >= 0)
@@ -115,46 +75,8 @@ Item {
         return Style.colorForeground
     }
 
-    // The map of a GeoJSON text, read whole; throws on anything it cannot draw.
-    function parseGeoJson(text) {
-        const doc = JSON.parse(text)
-        if (!doc || typeof doc !== "object")
-            throw new Error("not a GeoJSON object")
-        if (doc.features === undefined)
-            doc.features = []
-        if (!Array.isArray(doc.features))
-            throw new Error("features is not a list")
-        const map = {
-            doc: doc,
-            trackName: doc.name !== undefined ? String(doc.name) : "",
-            featureNames: doc.features.map(featureName),
-            minLon: 180, maxLon: -180, minLat: 90, maxLat: -90
-        }
-        for (const feature of doc.features)
-            forEachPath(feature.geometry, coordinates => {
-                for (const point of coordinates) {
-                    const lon = point[0]
-                    const lat = point[1]
-                    if (!Number.isFinite(lon) || !Number.isFinite(lat))
-                        throw new Error("a coordinate is not a pair of numbers")
-                    map.minLon = Math.min(map.minLon, lon)
-                    map.maxLon = Math.max(map.maxLon, lon)
-                    map.minLat = Math.min(map.minLat, lat)
-                    map.maxLat = Math.max(map.maxLat, lat)
-                }
-            })
-        return map
-    }
-
-    // Shows the map of the text, or logs why not and keeps the one shown.
-    function applyGeoJson(text, url) {
-        let map
-        try {
-            map = parseGeoJson(text)
-        } catch (e) {
-            console.warn("Failed to read GeoJSON file", url + ":", e.message || e)
-            return false
-        }
+    function showGeoJson(map) {
+        gpxPoints = []
         trackName = map.trackName
         featureNames = map.featureNames
         minLon = map.minLon
@@ -164,21 +86,6 @@ Item {
         geojson = map.doc
         updateProjection()
         canvas.requestPaint()
-        return true
-    }
-
-    function loadGeoJson(url) {
-        const request = new XMLHttpRequest()
-        request.onreadystatechange = function () {
-            if (request.readyState !== XMLHttpRequest.DONE)
-                return
-            geoJsonLoading = false
-            if (request.status === 200)
-                applyGeoJson(request.responseText, url)
-        }
-        geoJsonLoading = true
-        request.open("GET", url)
-        request.send()
     }
 
     // Distance markers carry their order as an integer description.
@@ -196,27 +103,13 @@ Item {
                      .map(entry => entry.p)
     }
 
-    function loadGpx(url) {
-        // The parser makes the local path from the URL itself (QUrl::toLocalFile);
-        // cutting "file://" off here would leave a relative path on Linux.
-        const parsed = gpxParser.parseGpxFile(url)
-        if (parsed.length === 0) {
-            const error = gpxParser.lastError()
-            if (error !== "")
-                console.warn("Failed to load GPX file:", error)
-            else
-                console.warn("No points found in GPX file")
-            return
-        }
-        const points = []
-        for (const p of parsed)
-            points.push({
-                name: p.name,
-                lat: p.lat,
-                lon: p.lon,
-                type: p.type,
-                description: p.description
-            })
+    function showGpx(points) {
+        // A GeoJSON file still being read is replaced by this choice.
+        ++geoJsonRequest
+        geoJsonLoading = false
+        geojson = null
+        featureNames = []
+        trackName = ""
         resetBounds()
         for (const p of points)
             extendBounds(p.lon, p.lat)
@@ -225,20 +118,32 @@ Item {
         canvas.requestPaint()
     }
 
+    // Each file is shown only once it is read: one that cannot be read is
+    // logged and leaves the map shown, of either kind.
     function loadGeoJsonSetting() {
         const url = settingsPresenter.trackMapGeoJsonFilePath
+        const request = ++geoJsonRequest
+        geoJsonLoading = url !== ""
         if (url === "")
             return
-        gpxPoints = []
-        loadGeoJson(url)
+        reader.readGeoJson(url, (map, why) => {
+            if (!map && why !== "")
+                console.warn("Failed to read GeoJSON file", url + ":", why)
+            // Only the latest request's answer is shown.
+            if (request !== geoJsonRequest)
+                return
+            geoJsonLoading = false
+            if (map)
+                showGeoJson(map)
+        })
     }
     function loadGpxSetting() {
         const url = settingsPresenter.gpxFilePath
         if (url === "")
             return
-        geojson = null
-        featureNames = []
-        loadGpx(url)
+        const points = reader.readGpx(url)
+        if (points.length > 0)
+            showGpx(points)
     }
 
     Component.onCompleted: {
@@ -264,8 +169,8 @@ Item {
         function onConnectGpxWaypointsChanged() { canvas.requestPaint() }
     }
 
-    GpxFileParser {
-        id: gpxParser
+    TrackMapReader {
+        id: reader
     }
 
     Canvas {
@@ -289,7 +194,7 @@ Item {
             const features = root.geojson.features || []
             for (let f = 0; f < features.length; ++f) {
                 ctx.strokeStyle = root.strokeColor(root.featureNames[f] || "")
-                root.forEachPath(features[f].geometry, (ring, kind) => {
+                reader.forEachPath(features[f].geometry, (ring, kind) => {
                     if (kind === "points" || ring.length < 2)
                         return
                     const closed = kind === "ring"

@@ -82,6 +82,8 @@ Rectangle {
             anchors.rightMargin: Style.dimensionSpacing
             width: Math.min(implicitWidth, parent.width / 2)
             height: parent.height
+            // The fitted text is narrower than its unshrunk width: it keeps to the right.
+            horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
             opacity: 0.5
             elide: Text.ElideRight

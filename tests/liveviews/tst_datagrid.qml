@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls.Basic
 import Corvak 1.0
+import Corvak.UIComponents
 import "../../qml"
 
 Item {
@@ -112,6 +113,62 @@ Item {
             waitForRendering(grid)
             if (setup.grabFolder() !== "")
                 grabImage(grid).save(setup.grabFolder() + "/datagrid-" + data.rows + "x" + data.columns + ".png")
+        }
+
+        // The first and last columns of the header where something is drawn
+        // over its colour (the name's left and the units' right), measured from
+        // its edges in a grab of the grid.
+        function headerInk(grid, g) {
+            const header = findChild(g, "header")
+            const image = grabImage(grid)
+            const at = header.mapToItem(grid, 0, 0)
+            const x0 = Math.round(at.x), y0 = Math.round(at.y)
+            const background = image.pixel(x0 + 1, y0 + 1)
+            const differs = c => Math.abs(c.r - background.r) + Math.abs(c.g - background.g)
+                                 + Math.abs(c.b - background.b) > 0.1
+            let first = -1, last = -1
+            for (let x = 0; x < header.width; ++x)
+                for (let y = 0; y < header.height; ++y)
+                    if (differs(image.pixel(x0 + x, y0 + y))) {
+                        if (first < 0)
+                            first = x
+                        last = x
+                        break
+                    }
+            return {left: first, right: header.width - 1 - last}
+        }
+
+        // A cell's units end at the header's right edge less the spacing its
+        // name keeps at the left, in a wide cell as in a small one.
+        function test_unitsSitAtTheHeadersRight_data() {
+            return [
+                { tag: "1 x 1", rows: 1, columns: 1 },
+                { tag: "8 x 4", rows: 8, columns: 4 },
+            ]
+        }
+        function test_unitsSitAtTheHeadersRight(data) {
+            const engineSpeed = 16777316
+            const count = data.rows * data.columns
+            setup.resetGrid(data.rows, data.columns, new Array(count).fill(0))
+            for (let k = 0; k < count; ++k)
+                config.modify(null, ConfigurationCommand.Edit, gridPath + ".components[" + k + "].numericalConfig.channelId",
+                              engineSpeed, ConfigurationPresenter.Client)
+            const grid = createTemporaryObject(gridComponent, top)
+            const g = gauge(cells(grid)[0])
+            tryCompare(findChild(g, "unitsText"), "text", "rpm")
+            compare(findChild(g, "nameText").text, "Engine Speed")
+            // No edit button over the header.
+            mouseMove(top, 0, 0)
+            tryCompare(findChild(g, "editButton"), "visible", false)
+            waitForRendering(grid)
+            const ink = headerInk(grid, g)
+            const where = data.tag + ": name from " + ink.left + ", units to " + ink.right + " from the right of "
+                          + findChild(g, "header").width
+            // Glyphs keep a few pixels of their own at either side, more at larger sizes.
+            const margin = m => m >= Style.dimensionSpacing && m <= Style.dimensionSpacing + 3
+            verify(margin(ink.left) && margin(ink.right), where)
+            if (setup.grabFolder() !== "")
+                grabImage(grid).save(setup.grabFolder() + "/datagrid-units-" + data.rows + "x" + data.columns + ".png")
         }
 
         // The layout choice: an Edit of rows, then a Resize of the components.

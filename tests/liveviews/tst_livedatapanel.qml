@@ -129,6 +129,37 @@ Item {
             compare(findNamed(rowOf("Drive Speed"), "valueText").text, "77.0")
         }
 
+        // A device's channel database with a name of 100,000 characters: its row
+        // shows three lines of it at most, elided, and the other rows stay in view.
+        function test_longNameTakesThreeLinesAtMost() {
+            const longNamed = 16777400
+            const word = "Longnamedchannel "
+            verify(setup.loadChannelsWith("(" + longNamed + ", 184, '" + word.repeat(100000 / word.length)
+                                          + "', 'LONG', 0, 'Engine', 0, 0, 0, 0, 0, 1, 0, 100, 0, 100, 0, "
+                                          + "'long_named', '', 0)"))
+            try {
+                setup.feedValue(longNamed, 1)
+                tryCompare(list(), "count", 4)
+                let row = null
+                for (let i = 0; i < list().count && !row; ++i)
+                    if (list().itemAtIndex(i) && list().itemAtIndex(i).channelID === longNamed)
+                        row = list().itemAtIndex(i)
+                verify(row)
+                compare(row.name.length, 256)
+                // A row is its name's lines and four paddings high.
+                const line = rowOf("Drive Speed").height
+                verify(row.height <= 3 * (line - 4 * Style.dimensionPadding) + 4 * Style.dimensionPadding + 1,
+                       row.height + " for a row of one line " + line)
+                verify(row.height > line)
+                verify(list().contentHeight <= list().height, "every row in view")
+                waitForRendering(panel)
+                if (setup.grabFolder() !== "")
+                    grabImage(panel).save(setup.grabFolder() + "/livedatapanel-longname.png")
+            } finally {
+                verify(setup.restoreChannels())
+            }
+        }
+
         function test_rowNameDragsTheChannel() {
             const area = findNamed(rowOf("Coolant Temperature"), "dragArea")
             compare(area.Drag.keys.length, 1)

@@ -118,6 +118,31 @@ public:
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
         return object;
     }
+    // Loads the small channel database with the rows (SQL values of its
+    // channels table) added, as a device's database holding them; false when it
+    // does not load. restoreChannels() goes back to the small one.
+    Q_INVOKABLE bool loadChannelsWith(const QString &rows)
+    {
+        const QString path = corvak::test::writeSqlDatabase(
+            corvak::test::isolatedRoot() + QStringLiteral("/db/channels-%1.db").arg(++m_databases),
+            corvak::test::smallChannelDatabaseSql() +
+                QStringLiteral("INSERT INTO channels VALUES %1;").arg(rows));
+        if (path.isEmpty())
+            return false;
+        if (m_smallDatabase.isEmpty())
+            m_smallDatabase = registry->channelsDatabaseFilePath();
+        registry->setChannelsDatabaseFilePath(path);
+        registry->loadFixedChannelsFromDatabaseFile();
+        return registry->ready();
+    }
+    Q_INVOKABLE bool restoreChannels()
+    {
+        if (m_smallDatabase.isEmpty())
+            return true;
+        registry->setChannelsDatabaseFilePath(m_smallDatabase);
+        registry->loadFixedChannelsFromDatabaseFile();
+        return registry->ready();
+    }
     // Warnings the panels raised since the last call; each test case ends by asking.
     Q_INVOKABLE QString takeViewWarnings() { return ViewWarnings::take(); }
     Q_INVOKABLE QString grabFolder() const { return qEnvironmentVariable("CORVAK_GRAB_DIR"); }
@@ -163,6 +188,8 @@ private:
     std::shared_ptr<api::VelmoranClientConfig> m_client;
     corvak::InMemoryCredentialStore credentials;
     std::unique_ptr<corvak::SettingsPresenter> settings;
+    QString m_smallDatabase;
+    int m_databases = 0;
 };
 
 int main(int argc, char **argv)

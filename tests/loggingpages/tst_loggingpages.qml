@@ -199,6 +199,64 @@ Item {
             }
         }
 
+        // Clicks a row of one of the set-up's lists, as a user chooses it.
+        function clickRow(list, index) {
+            let row = null
+            tryVerify(() => (row = list.itemAtIndex(index)) !== null, 3000, list.objectName + " row " + index)
+            waitForRendering(row)
+            mouseClick(row)
+            compare(list.selectedIndex, index)
+        }
+
+        // After the user chose page 2 of the first group, choosing the second
+        // group selects its first page, or none: the page column never acts on a
+        // page of the other group's index.
+        function test_choosingAGroupSelectsItsFirstPage_data() {
+            return [
+                {tag: "a group of three pages", pages: 3, page: 0, plots: 2},
+                {tag: "a group of one page", pages: 1, page: 0, plots: 2},
+                {tag: "a group without pages", pages: 0, page: -1}
+            ]
+        }
+        function test_choosingAGroupSelectsItsFirstPage(data) {
+            const liveSetup = create("LiveDataSetup.qml", {width: 1100, height: 700})
+            liveSetup.addGroup()
+            liveSetup.appendPage("loggingGroups[0]")
+            liveSetup.appendPage("loggingGroups[0]")
+            liveSetup.addGroup()
+            liveSetup.resize("loggingGroups[1].pages", data.pages)
+            // Each page of the second group has a plot count of its own: 2, 3, 4.
+            for (let p = 0; p < data.pages; ++p)
+                liveSetup.setPlotCount("loggingGroups[1].pages[" + p + "]", 2 + p)
+            const groupList = findChild(liveSetup, "groupList")
+            const pageList = findChild(liveSetup, "pageList")
+            const plotCount = findChild(liveSetup, "plotCount")
+            const deletePage = findChild(liveSetup, "deletePageButton")
+            clickRow(groupList, 0)
+            clickRow(pageList, 2)
+            compare(liveSetup.pagePath, "loggingGroups[0].pages[2]")
+
+            clickRow(groupList, 1)
+            compare(pageList.selectedIndex, data.page)
+            if (data.page < 0) {
+                compare(liveSetup.pagePath, "")
+                verify(!plotCount.visible)
+                return
+            }
+            compare(liveSetup.pagePath, "loggingGroups[1].pages[0]")
+            tryCompare(plotCount, "visible", true)
+            compare(plotCount.currentIndex, data.plots)
+            // Delete Page removes the page the column shows, nothing in the first group.
+            waitForRendering(deletePage)
+            mouseClick(deletePage)
+            tryVerify(() => deletePage.confirmPopup.opened)
+            deletePage.confirmPopup.accept()
+            compare(config.size("loggingGroups[1].pages", ConfigurationPresenter.Client), data.pages - 1)
+            compare(config.size("loggingGroups[0].pages", ConfigurationPresenter.Client), 3)
+            if (data.pages > 1)
+                compare(config.size("loggingGroups[1].pages[0].components", ConfigurationPresenter.Client), 3)
+        }
+
         function test_ninthChannelDropChangesNothing() {
             const plot = create("components/TimePlotComponent.qml", {width: 600, height: 300})
             const full = [11, 12, 13, 14, 15, 16, 17, 0]

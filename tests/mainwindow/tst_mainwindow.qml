@@ -503,6 +503,70 @@ TestCase {
         setup.grabProgramWindow(0, "track-" + data.tag)
     }
 
+    // The map bounds the window's track page shows, once it shows a map.
+    function shownTrackBounds(root) {
+        let track = null
+        tryVerify(() => (track = find(root, "pageLoader").item.item) !== null && track.minLon < track.maxLon,
+                  3000, "a track map shown")
+        return [track.minLon, track.maxLon, track.minLat, track.maxLat]
+    }
+
+    // A file of either kind chosen after the other kind's map, which cannot be
+    // read: the map shown before comes back with its setting, the unreadable
+    // path is not kept, and a page made anew (as after a restart) shows the
+    // same map. A GeoJSON title never stays over a GPX map.
+    function test_unreadableTrackFileKeepsTheMapShown_data() {
+        return [
+            { tag: "GeoJSON over a GPX map", shown: "gpxFilePath", shownFile: "markers.gpx",
+              entry: "Set Track File", dialog: "trackFileDialog", file: "malformed.geojson",
+              chosen: "trackMapGeoJsonFilePath", warning: /^Failed to read GeoJSON file/ },
+            { tag: "GPX over a GeoJSON map", shown: "trackMapGeoJsonFilePath", shownFile: "track.geojson",
+              entry: "Set GPX File", dialog: "gpxFileDialog", file: "malformed.gpx",
+              chosen: "gpxFilePath", warning: /^Failed to load GPX file/ },
+        ]
+    }
+    function test_unreadableTrackFileKeepsTheMapShown(data) {
+        const root = programRoot(0)
+        settingsPresenter.windowType0 = "track"
+        const shownUrl = String(setup.fixture("trackview/" + data.shownFile))
+        settingsPresenter[data.shown] = shownUrl
+        const before = shownTrackBounds(root)
+        const title = find(root, "pageLoader").item.item.trackName
+
+        ignoreWarning(data.warning)
+        clickMenuEntry(root, "viewMenu", data.entry)
+        chooseFile(shownFileDialog(root, data.dialog), setup.fixture("trackview"), data.file, false)
+        tryCompare(settingsPresenter, data.shown, shownUrl)
+        compare(settingsPresenter[data.chosen], "")
+        tryVerify(() => String(shownTrackBounds(root)) === String(before), 3000, "the map shown before")
+        compare(find(root, "pageLoader").item.item.trackName, title)
+        setup.grabProgramWindow(0, "track-kept-" + data.shown)
+
+        settingsPresenter.windowType0 = "grid"
+        settingsPresenter.windowType0 = "track"
+        tryVerify(() => String(shownTrackBounds(root)) === String(before), 3000, "the map after a restart")
+    }
+
+    // Set Track File, then Set GPX File: the GPX map is drawn without the
+    // GeoJSON file's name over it.
+    function test_gpxMapChosenAfterATrackHasNoTitle() {
+        const root = programRoot(0)
+        settingsPresenter.windowType0 = "track"
+        clickMenuEntry(root, "viewMenu", "Set Track File")
+        chooseFile(shownFileDialog(root, "trackFileDialog"), setup.fixture("trackview"), "track.geojson", false)
+        shownTrackBounds(root)
+        tryCompare(find(root, "pageLoader").item.item, "trackName", "Test Ring")
+        clickMenuEntry(root, "viewMenu", "Set GPX File")
+        chooseFile(shownFileDialog(root, "gpxFileDialog"), setup.fixture("trackview"), "markers.gpx", false)
+        const track = find(root, "pageLoader").item.item
+        tryVerify(() => track.maxLat < 50.01, 3000, "the GPX map")
+        compare(track.trackName, "")
+        setup.grabProgramWindow(0, "track-gpx-after-geojson")
+        verify(setup.resizeProgramWindow(0, 960, 540))
+        tryVerify(() => track.width < 900 && track.trackName === "")
+        setup.grabProgramWindow(0, "track-gpx-after-geojson-minimum")
+    }
+
     // The chat window opens 400 x 500, 420 pixels left of the window's right
     // edge and 80 from its top, shorter in a window too low for it; it stays
     // inside the window when that is made smaller and cannot be dragged out.

@@ -7,6 +7,7 @@
 #include "channelroles.h"
 #include "enumlistmodel.h"
 #include "eventonlyfilter.h"
+#include "logcapture.h"
 #include "messages.pb.h"
 
 #include <QElapsedTimer>
@@ -377,6 +378,94 @@ private slots:
         QCOMPARE(values.at(0).toMap().value("name").toString(), QStringLiteral("Nil"));
         QCOMPARE(values.at(0).toMap().value("shortName").toString(), QString());
         QCOMPARE(values.at(1).toMap().value("shortName").toString(), QStringLiteral("1"));
+    }
+
+    // The device's channel texts are bounded where they are read, from its
+    // channel database as from the configuration's user channels: a shown text
+    // is cut at 256 characters, never between the halves of a surrogate pair,
+    // and a longer variable name, an identifier, is refused; each is logged
+    // with the channel.
+    void longTextsAreBounded_data()
+    {
+        QTest::addColumn<bool>("fromDatabase");
+        QTest::newRow("channel database") << true;
+        QTest::newRow("user channels of the configuration") << false;
+    }
+    void longTextsAreBounded()
+    {
+        QFETCH(bool, fromDatabase);
+        // The flag's two halves are the 256th and 257th code units.
+        const QString flag = QString::fromUtf8("\xF0\x9F\x8F\x81");
+        const QString longName = QString(255, 'N') + flag + QString(200000, 'N');
+        const QString longAbbreviation = QString(300, 'A'), longUnits = QString(300, 'U'),
+                      longCategory = QString(300, 'C'), longVariable = QString(257, 'v'),
+                      widestVariable = QString(256, 'w');
+        const CorvakId::Raw named = fromDatabase ? engineSpeed : 0x11000001;
+        const CorvakId::Raw variable = fromDatabase ? driveSpeed : 0x11000002;
+        const CorvakId::Raw widest = fromDatabase ? coolant : 0x11000003;
+
+        LogCapture log;
+        std::unique_ptr<ChannelManager> m;
+        ChannelListModel *model = nullptr;
+        if (fromDatabase) {
+            const QString row(
+                "(%1, %2, '%3', '%4', '%5', 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, '%6', '', '%7', '')");
+            m = loadScript(channelView(
+                QStringList{row.arg(named).arg(100).arg(longName, longAbbreviation, longUnits, longCategory,
+                                                        "long_named"),
+                            row.arg(variable).arg(144).arg("Long Variable", "LV", "", "", longVariable),
+                            row.arg(widest).arg(105).arg("Widest Variable", "WV", "", "", widestVariable)}
+                    .join(',')));
+            QVERIFY(m->ready());
+            model = m->fixedChannelsAndEvents();
+        } else {
+            m = makeLoadedChannelManager(writeSmallChannelDatabase(freshPath("channels.db")));
+            auto channels = std::make_shared<api::Channels>();
+            const auto add = [&channels](CorvakId::Raw id, const QString &name, const QString &abbreviation,
+                                         const QString &units, const QString &category,
+                                         const QString &variableName) {
+                api::ChannelProperties *p = channels->add_channels();
+                p->set_id(id);
+                p->set_name(name.toStdString());
+                p->set_abbreviation(abbreviation.toStdString());
+                p->set_units(units.toStdString());
+                p->set_category(category.toStdString());
+                p->set_variablename(variableName.toStdString());
+            };
+            add(named, longName, longAbbreviation, longUnits, longCategory, "long_named");
+            add(variable, "Long Variable", "LV", "", "", longVariable);
+            add(widest, "Widest Variable", "WV", "", "", widestVariable);
+            m->setUserChannelsFromProtobuf(channels);
+            model = m->userChannelsAndEvents();
+        }
+        const auto rowOf = [model](CorvakId::Raw id) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (model->index(row, 0).data(ChannelIdRole).toUInt() == id)
+                    return model->index(row, 0);
+            return QModelIndex();
+        };
+        const QModelIndex row = rowOf(named);
+        QVERIFY(row.isValid());
+        QCOMPARE(m->name(named), QString(255, 'N'));
+        QCOMPARE(row.data(AbbreviationRole).toString(), QString(256, 'A'));
+        QCOMPARE(row.data(BaseUnitsRole).toString(), QString(256, 'U'));
+        QCOMPARE(row.data(CategoryRole).toString(), QString(256, 'C'));
+        QCOMPARE(m->variableName(named), QStringLiteral("long_named"));
+        QCOMPARE(m->variableName(variable), QString());
+        QCOMPARE(m->findChannelIdByVariableName(longVariable), CorvakId::Raw(0));
+        QCOMPARE(m->variableName(widest), widestVariable);
+        QCOMPARE(m->findChannelIdByVariableName(widestVariable), widest);
+
+        const QString namedId = QStringLiteral("0x%1").arg(named, 8, 16, QLatin1Char('0'));
+        const QString variableId = QStringLiteral("0x%1").arg(variable, 8, 16, QLatin1Char('0'));
+        QCOMPARE(LogCapture::count(namedId), 1);
+        const QString cut = LogCapture::lines().filter(namedId).value(0);
+        QVERIFY2(cut.contains("name, abbreviation, units, category cut to 256 characters"), qPrintable(cut));
+        QCOMPARE(LogCapture::count(variableId), 1);
+        const QString refused = LogCapture::lines().filter(variableId).value(0);
+        QVERIFY2(refused.contains("\"Long Variable\"") && refused.contains("variable name longer than 256"),
+                 qPrintable(refused));
+        QCOMPARE(LogCapture::count(QStringLiteral("0x%1").arg(widest, 8, 16, QLatin1Char('0'))), 0);
     }
 
     // Decimal places from the database: a huge count is shown with what a

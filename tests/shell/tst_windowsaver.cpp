@@ -50,8 +50,12 @@ private slots:
         QTest::newRow("all given")
             << QVariantMap{{"x", 10}, {"y", 20}, {"width", 300}, {"height", 200}, {"state", 0}}
             << QRect(10, 20, 300, 200) << 0;
-        QTest::newRow("edge of the desktop")
-            << QVariantMap{{"x", right}, {"y", bottom}} << QRect(right, bottom, 500, 400) << 0;
+        // The window draws its own title bar: a position is kept only where a
+        // strip of it 100 x 40 at its top, wide enough to drag it by, is on a screen.
+        QTest::newRow("edge of the desktop") << QVariantMap{{"x", right}, {"y", bottom}} << factory << 0;
+        QTest::newRow("title strip in the corner") << QVariantMap{{"x", right - 199}, {"y", bottom - 99}}
+                                                   << QRect(right - 199, bottom - 99, 500, 400) << 0;
+        QTest::newRow("title strip too narrow") << QVariantMap{{"x", right - 49}, {"y", 0}} << factory << 0;
         QTest::newRow("just past the edge") << QVariantMap{{"x", right + 1}, {"y", 0}} << factory << 0;
         QTest::newRow("off the desktop") << QVariantMap{{"x", 3000}, {"y", 20}} << factory << 0;
         QTest::newRow("too large") << QVariantMap{{"width", 5000}, {"height", 4000}}

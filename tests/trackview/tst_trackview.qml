@@ -157,6 +157,51 @@ TestCase {
         }
     }
 
+    // Whether the page draws a title: white text in the strip above the map.
+    function titleDrawn(view) {
+        const image = grabImage(view)
+        for (let x = view.width / 2 - 60; x <= view.width / 2 + 60; x += 1)
+            for (let y = 12; y <= 38; y += 1)
+                if (sameColor(image.pixel(x, y), Style.colorForeground))
+                    return true
+        return false
+    }
+
+    // The title belongs to the GeoJSON map: a GPX map chosen after it has none.
+    function test_gpxMapShowsNoGeoJsonTitle() {
+        const view = createView()
+        loadGeoJson(view)
+        compare(view.trackName, "Test Ring")
+        tryVerify(() => titleDrawn(view), 5000, "the GeoJSON map's title")
+        settingsPresenter.trackMapGeoJsonFilePath = ""
+        settingsPresenter.gpxFilePath = setup.dataUrl("markers.gpx").toString()
+        tryVerify(() => view.gpxPoints.length === 3)
+        compare(view.trackName, "")
+        tryVerify(() => drawnNear(view, 50.001, 10.001, "#FF4444"))
+        verify(!titleDrawn(view))
+    }
+
+    // A file of the other kind that cannot be read leaves the map shown as it
+    // was: the page drops a map only for one it can show.
+    function test_unreadableFileLeavesTheShownMap_data() {
+        return [
+            {tag: "GeoJSON over a GPX map", shown: "gpxFilePath", shownFile: "markers.gpx",
+             chosen: "trackMapGeoJsonFilePath", file: "malformed.geojson", warning: /^Failed to read GeoJSON file/},
+            {tag: "GPX over a GeoJSON map", shown: "trackMapGeoJsonFilePath", shownFile: "track.geojson",
+             chosen: "gpxFilePath", file: "malformed.gpx", warning: /^Failed to load GPX file: XML parsing error/}
+        ]
+    }
+    function test_unreadableFileLeavesTheShownMap(data) {
+        const view = createView()
+        settingsPresenter[data.shown] = setup.dataUrl(data.shownFile).toString()
+        tryVerify(() => view.geojson !== null || view.gpxPoints.length > 0)
+        const before = mapState(view) + view.gpxPoints.length
+        ignoreWarning(data.warning)
+        settingsPresenter[data.chosen] = setup.dataUrl(data.file).toString()
+        tryCompare(view, "geoJsonLoading", false)
+        compare(mapState(view) + view.gpxPoints.length, before)
+    }
+
     // The brake bar fills and reads in kPa from the channel's own unit (bar),
     // whatever unit the user shows the channel in.
     function test_brakeBarInKilopascal_data() {

@@ -103,6 +103,9 @@ Rectangle {
                         width: parent.width
                         text: row.name
                         wrapMode: Text.Wrap
+                        // A long name would push every other row out of the drawer.
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
                     }
                     MouseArea {
                         id: dragHandler

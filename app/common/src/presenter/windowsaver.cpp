@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 WindowSaver::WindowSaver(const QString &group, QWindow *window, QObject *parent)
     : QObject(parent), m_group(group), m_window(window)
 {
@@ -42,6 +44,27 @@ void WindowSaver::onStateChanged(Qt::WindowState state)
     m_settings.setValue(m_group + QStringLiteral("/state"), int(state));
 }
 
+namespace {
+
+// The window draws its own title bar: it can be dragged back only by a part
+// of its top strip that lies on one screen.
+constexpr int grabbableWidth = 100;
+constexpr int grabbableHeight = 40;
+
+bool titleStripOnAScreen(const QWindow *window, const QPoint &position, int width)
+{
+    if (!window->screen())
+        return false;
+    const QRect strip(position, QSize(width, grabbableHeight));
+    const QList<QScreen *> screens = window->screen()->virtualSiblings();
+    return std::any_of(screens.cbegin(), screens.cend(), [&strip](const QScreen *screen) {
+        const QRect shown = strip.intersected(screen->geometry());
+        return shown.width() >= grabbableWidth && shown.height() >= grabbableHeight;
+    });
+}
+
+} // namespace
+
 void restoreWindowGeometry(QWindow *window, const QString &group)
 {
     new WindowSaver(group, window, window);
@@ -52,18 +75,21 @@ void restoreWindowGeometry(QWindow *window, const QString &group)
         return settings.value(group + QLatin1Char('/') + QLatin1String(key)).toInt(ok);
     };
 
-    bool ok = false;
-    const int x = readInt("x", &ok);
-    const int y = readInt("y", &ok);
-    if (desktop.contains(QPoint(x, y)))
-        window->setPosition(x, y);
-
     // A size that is no size (a damaged store) leaves the factory's size; a
     // real one is cut to the desktop and kept at least at the window's minimum,
     // which the platform does not enforce on an unmapped window.
-    const int width = readInt("width", &ok);
-    if (ok && width > 0)
-        window->setWidth(qMax(window->minimumWidth(), qMin(width, desktop.width())));
+    bool ok = false;
+    const int storedWidth = readInt("width", &ok);
+    const bool hasWidth = ok && storedWidth > 0;
+    const int width =
+        hasWidth ? qMax(window->minimumWidth(), qMin(storedWidth, desktop.width())) : window->width();
+
+    const QPoint position(readInt("x", &ok), readInt("y", &ok));
+    if (titleStripOnAScreen(window, position, width))
+        window->setPosition(position);
+
+    if (hasWidth)
+        window->setWidth(width);
     const int height = readInt("height", &ok);
     if (ok && height > 0)
         window->setHeight(qMax(window->minimumHeight(), qMin(height, desktop.height())));

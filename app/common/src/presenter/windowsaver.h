@@ -32,6 +32,7 @@ private:
 };
 
 // Attaches a WindowSaver to window and applies what the store holds for group:
-// the position when it lies on the virtual desktop, the size cut to it, and the
+// the position when the window's top strip (100 x 40 at least, at the restored
+// width) then lies on one screen, the size cut to the virtual desktop, and the
 // window state.
 void restoreWindowGeometry(QWindow *window, const QString &group);

@@ -111,6 +111,51 @@ uint32_t readId(const QVariant &value)
     return static_cast<uint32_t>(value.toLongLong());
 }
 
+// The device's texts are bounded where they are read: the windows lay out
+// whatever they are given, and one name of a megabyte stalls them.
+constexpr qsizetype maxChannelTextLength = 256;
+
+// Cuts text to the bound, and before a surrogate pair the bound would split;
+// true when it cut.
+bool cutToBound(QString &text)
+{
+    if (text.size() <= maxChannelTextLength)
+        return false;
+    qsizetype length = maxChannelTextLength;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    text.truncate(length);
+    return true;
+}
+
+// Cuts the shown texts of a channel read from the device and refuses a
+// variable name past the bound (an identifier that lookups and the DBC export
+// use cannot be cut); each is logged with the channel.
+void boundTexts(ChannelInfo &c)
+{
+    QStringList cut;
+    const std::pair<QString *, const char *> texts[] = {{&c.name, "name"},
+                                                        {&c.abbreviation, "abbreviation"},
+                                                        {&c.baseUnits, "units"},
+                                                        {&c.category, "category"}};
+    for (const auto &[text, field] : texts) {
+        if (cutToBound(*text))
+            cut << QLatin1String(field);
+    }
+    const bool refused = c.variableName.size() > maxChannelTextLength;
+    if (cut.isEmpty() && !refused)
+        return;
+    const QString channel = QStringLiteral("0x%1 \"%2\":").arg(c.id, 8, 16, QLatin1Char('0')).arg(c.name);
+    if (!cut.isEmpty())
+        qCWarning(lcRegistry).noquote() << "Channel" << channel << cut.join(QStringLiteral(", ")) << "cut to"
+                                        << maxChannelTextLength << "characters";
+    if (refused) {
+        qCWarning(lcRegistry).noquote() << "Channel" << channel << "variable name longer than"
+                                        << maxChannelTextLength << "characters, left empty";
+        c.variableName.clear();
+    }
+}
+
 // One write to the preferences with its named values; false, with the error
 // logged, when it fails.
 bool writePreferences(const QString &statement, std::initializer_list<std::pair<QString, QVariant>> values)
@@ -701,6 +746,7 @@ QList<ChannelInfo> ChannelManager::readChannelRows(QSqlQuery &query, bool hasNev
         c.updateLowpass();
         c.enumeration = EnumParser::toMap(query.value(cEnumeration).toString().trimmed());
         c.accessLevel = query.value(cAccess).toInt();
+        boundTexts(c);
         channels.append(std::move(c));
     }
     return channels;
@@ -1218,6 +1264,7 @@ QList<ChannelInfo> ChannelManager::channelsFromProtobuf(const api::Channels &cha
         c.updateLowpass();
         c.variableName = QString::fromStdString(p.variablename());
         c.enumeration = EnumParser::toMap(QString::fromStdString(p.enumerationtext()).trimmed());
+        boundTexts(c);
         infos.append(std::move(c));
     };
     for (const api::ChannelProperties &p : channels.channels())
