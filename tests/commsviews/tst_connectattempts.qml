@@ -78,9 +78,11 @@ Item {
             mouseClick(button)
             compare(button.text, "Cancel")
             tryCompare(error, "text", "Connection failed", 5000)
-            verify(error.visible)
-            if (data.status)
-                compare(findNamed(data.view, data.status).text, "Connection failed")
+            // Said in the error line, or by the status beside it.
+            const saying = data.status ? findNamed(data.view, data.status) : error
+            compare(saying.text, "Connection failed")
+            verify(saying.visible)
+            verify(error.visible !== (saying !== error))
             verify(!data.client.connecting)
             compare(button.text, "Connect")
             verify(!data.client.connected)

@@ -105,6 +105,14 @@ Item {
                   prepare: () => setup.prepareChat(), connected: false, key: Qt.Key_C },
                 { tag: "voice", view: voiceView, client: voiceClient,
                   prepare: () => setup.prepareVoice(), connected: false, key: Qt.Key_D },
+                // The finished edit also hides the error shown, above the button.
+                { tag: "text chat, error shown", view: textView, client: textClient,
+                  prepare: () => {
+                      setup.prepareChat()
+                      textClient.textPassword = ""
+                      textClient.connectToServer()
+                      verify(findNamed(textView, "errorLine").visible)
+                  }, connected: false, key: Qt.Key_E, pressAt: 0.75 },
             ]
         }
         function test_clickAfterTypingAPasswordIsNotLost(data) {
@@ -120,9 +128,9 @@ Item {
             keyClick(Qt.Key_Q)
             keyClick(data.key)
             const button = findNamed(data.view, "connectButton")
-            // In the button's upper half, where the release would miss a
-            // button that moved down under it.
-            const at = button.mapToItem(page, button.width / 2, button.height / 4)
+            // In the half of the button where the release would miss it, had
+            // it moved (down under a note, up after an error line).
+            const at = button.mapToItem(page, button.width / 2, button.height * (data.pressAt || 0.25))
             mousePress(page, at.x, at.y)
             verify(findNamed(data.view, "passwordNote").visible)
             waitForRendering(page) // the user holds the button a moment,

@@ -31,18 +31,26 @@ SettingsPanel {
         function onLoginError() { root.errorShown = true }
     }
 
-    CvText {
-        id: errorLine
-        objectName: "errorLine"
-        // The client's texts through the catalogues; a service's own text,
-        // or Qt's, is in none and shows as received.
-        text: root.errorShown && root.client && root.client.lastError !== ""
-              ? qsTranslate("TextClient", root.client.lastError) : ""
-        visible: text !== ""
+    // The error line keeps one line's room when empty: a finished edit hides
+    // it, and that may be the press of a click on Connect, whose release
+    // would miss a button that moved up.
+    Item {
         Layout.maximumWidth: root.fieldWidth
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        color: Style.colorError
+        implicitHeight: errorLine.implicitHeight
+
+        CvText {
+            id: errorLine
+            objectName: "errorLine"
+            width: parent.width
+            // The client's texts through the catalogues; a service's own
+            // text, or Qt's, is in none and shows as received.
+            text: root.errorShown && root.client && root.client.lastError !== ""
+                  ? qsTranslate("TextClient", root.client.lastError) : ""
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            color: Style.colorError
+        }
     }
     CvText {
         text: qsTr("Connection Settings")

@@ -135,12 +135,14 @@ SettingsPanel {
     Row {
         spacing: 2 * Style.dimensionSpacing
         CvText {
+            id: statusText
             objectName: "statusText"
             text: root.client ? root.shown(root.client.statusMessage) : ""
         }
         CvText {
             objectName: "errorText"
-            visible: text !== ""
+            // Said once where the status already says it.
+            visible: text !== "" && text !== statusText.text
             width: Math.min(implicitWidth, root.fieldWidth)
             wrapMode: Text.Wrap
             color: Style.colorError
