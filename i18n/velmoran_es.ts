@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="99"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="112"/>
         <source>Show messages</source>
         <translation>Mostrar mensajes</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="112"/>
         <source>Hide messages</source>
         <translation>Ocultar mensajes</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="120"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="222"/>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
@@ -32,114 +32,114 @@
 <context>
     <name>DataGridSetup</name>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="23"/>
+        <location filename="../qml/DataGridSetup.qml" line="26"/>
         <source>New Grid</source>
         <translation>Nueva tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="30"/>
+        <location filename="../qml/DataGridSetup.qml" line="33"/>
         <source>New Group</source>
         <translation>Nuevo grupo</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="75"/>
+        <location filename="../qml/DataGridSetup.qml" line="82"/>
         <source>Data Grid Setup</source>
         <translation>Configurar tablas de datos</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="90"/>
+        <location filename="../qml/DataGridSetup.qml" line="97"/>
         <source>Groups</source>
         <translation>Grupos</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="98"/>
+        <location filename="../qml/DataGridSetup.qml" line="105"/>
         <source>Unnamed Group</source>
         <translation>Grupo sin nombre</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="103"/>
+        <location filename="../qml/DataGridSetup.qml" line="113"/>
         <source>Add Group</source>
         <translation>Añadir grupo</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="107"/>
+        <location filename="../qml/DataGridSetup.qml" line="117"/>
         <source>Import Group</source>
         <translation>Importar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="110"/>
-        <location filename="../qml/DataGridSetup.qml" line="125"/>
+        <location filename="../qml/DataGridSetup.qml" line="120"/>
+        <location filename="../qml/DataGridSetup.qml" line="135"/>
         <source>Grid Group (*.gridgroup)</source>
         <translation>Grupo de tablas (*.gridgroup)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="116"/>
+        <location filename="../qml/DataGridSetup.qml" line="126"/>
         <source>Group Name</source>
         <translation>Nombre del grupo</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="122"/>
+        <location filename="../qml/DataGridSetup.qml" line="132"/>
         <source>Save Group</source>
         <translation>Guardar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="130"/>
+        <location filename="../qml/DataGridSetup.qml" line="140"/>
         <source>Delete Group</source>
         <translation>Eliminar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="145"/>
+        <location filename="../qml/DataGridSetup.qml" line="157"/>
         <source>Grids</source>
         <translation>Tablas</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="153"/>
+        <location filename="../qml/DataGridSetup.qml" line="165"/>
         <source>Unnamed Grid</source>
         <translation>Tabla sin nombre</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="157"/>
+        <location filename="../qml/DataGridSetup.qml" line="169"/>
         <source>Add Grid</source>
         <translation>Añadir tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="161"/>
+        <location filename="../qml/DataGridSetup.qml" line="173"/>
         <source>Import Grid</source>
         <translation>Importar tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="164"/>
-        <location filename="../qml/DataGridSetup.qml" line="179"/>
+        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="191"/>
         <source>Data Grid (*.datagrid)</source>
         <translation>Tabla de datos (*.datagrid)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="170"/>
+        <location filename="../qml/DataGridSetup.qml" line="182"/>
         <source>Grid Name</source>
         <translation>Nombre de la tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="188"/>
         <source>Save Grid</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="184"/>
+        <location filename="../qml/DataGridSetup.qml" line="196"/>
         <source>Delete Grid</source>
         <translation>Eliminar tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="198"/>
+        <location filename="../qml/DataGridSetup.qml" line="212"/>
         <source>Grid Layout</source>
         <translation>Diseño de tabla</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="202"/>
+        <location filename="../qml/DataGridSetup.qml" line="216"/>
         <source>Rows</source>
         <translation>Filas</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="210"/>
+        <location filename="../qml/DataGridSetup.qml" line="224"/>
         <source>Columns</source>
         <translation>Columnas</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>DataGridView</name>
     <message>
-        <location filename="../qml/DataGridView.qml" line="62"/>
+        <location filename="../qml/DataGridView.qml" line="90"/>
         <source>Edit Grid Settings</source>
         <translation>Editar ajustes de la tabla</translation>
     </message>
@@ -155,93 +155,93 @@
 <context>
     <name>LiveDataSetup</name>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="38"/>
-        <location filename="../qml/LiveDataSetup.qml" line="45"/>
+        <location filename="../qml/LiveDataSetup.qml" line="40"/>
+        <location filename="../qml/LiveDataSetup.qml" line="52"/>
         <source>New Page</source>
         <translation>Nueva página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="43"/>
+        <location filename="../qml/LiveDataSetup.qml" line="50"/>
         <source>New Group</source>
         <translation>Nuevo grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="78"/>
+        <location filename="../qml/LiveDataSetup.qml" line="85"/>
         <source>Live Data Setup</source>
         <translation>Configurar datos en vivo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="96"/>
+        <location filename="../qml/LiveDataSetup.qml" line="103"/>
         <source>Groups</source>
         <translation>Grupos</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="104"/>
+        <location filename="../qml/LiveDataSetup.qml" line="111"/>
         <source>Unnamed Group</source>
         <translation>Grupo sin nombre</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="108"/>
+        <location filename="../qml/LiveDataSetup.qml" line="115"/>
         <source>Add Group</source>
         <translation>Añadir grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="114"/>
+        <location filename="../qml/LiveDataSetup.qml" line="121"/>
         <source>Import Group</source>
         <translation>Importar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="128"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Group Name</source>
         <translation>Nombre del grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="135"/>
+        <location filename="../qml/LiveDataSetup.qml" line="142"/>
         <source>Save Group</source>
         <translation>Guardar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="149"/>
         <source>Delete Group</source>
         <translation>Eliminar grupo</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="146"/>
+        <location filename="../qml/LiveDataSetup.qml" line="153"/>
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="154"/>
+        <location filename="../qml/LiveDataSetup.qml" line="161"/>
         <source>Unnamed Page</source>
         <translation>Página sin nombre</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="165"/>
         <source>Add Page</source>
         <translation>Añadir página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="164"/>
+        <location filename="../qml/LiveDataSetup.qml" line="171"/>
         <source>Import Page</source>
         <translation>Importar página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Page Name</source>
         <translation>Nombre de la página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="184"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Plot Count</source>
         <translation>Nº de gráficos</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="198"/>
         <source>Save Page</source>
         <translation>Guardar página</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="197"/>
+        <location filename="../qml/LiveDataSetup.qml" line="205"/>
         <source>Delete Page</source>
         <translation>Eliminar página</translation>
     </message>
@@ -249,47 +249,47 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/Main.qml" line="43"/>
+        <location filename="../qml/Main.qml" line="54"/>
         <source> - </source>
         <translation> - </translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="93"/>
+        <location filename="../qml/Main.qml" line="104"/>
         <source>Live Data</source>
         <translation>Datos en vivo</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="248"/>
+        <location filename="../qml/Main.qml" line="268"/>
         <source>Telemetry [%1] %2 kbit/s</source>
         <translation>Telemetría [%1] %2 kbit/s</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="250"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Telemetry Disconnected</source>
         <translation>Telemetría desconectada</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="269"/>
+        <location filename="../qml/Main.qml" line="290"/>
         <source>Voice Connected [%1]</source>
         <translation>Voz conectada [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="270"/>
+        <location filename="../qml/Main.qml" line="291"/>
         <source>Voice Disconnected</source>
         <translation>Voz desconectada</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="286"/>
+        <location filename="../qml/Main.qml" line="307"/>
         <source>Chat Connected [%1]</source>
         <translation>Chat conectado [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="287"/>
+        <location filename="../qml/Main.qml" line="308"/>
         <source>Chat Disconnected</source>
         <translation>Chat desconectado</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="301"/>
+        <location filename="../qml/Main.qml" line="323"/>
         <source>Open Chat Console</source>
         <translation>Abrir consola de chat</translation>
     </message>
@@ -462,53 +462,53 @@
         <translation>Unir puntos de ruta</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="275"/>
+        <location filename="../qml/MainMenu.qml" line="296"/>
         <source>Save log to file</source>
         <translation>Guardar registro en archivo</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="287"/>
+        <location filename="../qml/MainMenu.qml" line="307"/>
         <source>Save visible window to file</source>
         <translation>Guardar ventana visible en archivo</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="299"/>
+        <location filename="../qml/MainMenu.qml" line="318"/>
         <source>Load log from file</source>
         <translation>Cargar registro desde archivo</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="311"/>
+        <location filename="../qml/MainMenu.qml" line="332"/>
         <source>Choose a track map GeoJSON file</source>
         <translation>Elija un archivo GeoJSON de mapa del circuito</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="313"/>
-        <location filename="../qml/MainMenu.qml" line="330"/>
+        <location filename="../qml/MainMenu.qml" line="334"/>
+        <location filename="../qml/MainMenu.qml" line="353"/>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="328"/>
+        <location filename="../qml/MainMenu.qml" line="351"/>
         <source>Choose a GPX file</source>
         <translation>Elija un archivo GPX</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="392"/>
+        <location filename="../qml/MainMenu.qml" line="415"/>
         <source>Set Default Window (ms)</source>
         <translation>Ventana por defecto (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="400"/>
+        <location filename="../qml/MainMenu.qml" line="423"/>
         <source>Window Duration (ms)</source>
         <translation>Duración de ventana (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="411"/>
+        <location filename="../qml/MainMenu.qml" line="434"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="438"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -524,7 +524,7 @@
 <context>
     <name>PasswordNote</name>
     <message>
-        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="32"/>
         <source>Kept only until the program closes: the credential store refused it.</source>
         <translation>Solo hasta cerrar el programa: el almacén de credenciales la rechazó.</translation>
     </message>
@@ -552,233 +552,315 @@
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="45"/>
         <source>Use SSL</source>
         <translation>Usar SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Connect</source>
         <translation>Conectar</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="25"/>
+        <source>Connection failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="26"/>
+        <source>Missing connection parameters</source>
+        <translation>Faltan datos de conexión</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="28"/>
+        <source>Invalid characters in host, user name, password or display name</source>
+        <translation>Caracteres no válidos en servidor, vehículo, contraseña o nombre visible</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="27"/>
         <source>Text Chat Settings</source>
         <translation>Ajustes del chat de texto</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="48"/>
         <source>Connection Settings</source>
         <translation>Ajustes de conexión</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
         <source>Host</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
         <source>Display Name</source>
         <translation>Nombre visible</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
         <source>Vehicle Name</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="94"/>
         <source>Use SSL/TLS</source>
         <translation>Usar SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="104"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="104"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="104"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="445"/>
+        <location filename="../qml/TrackView.qml" line="484"/>
         <source>Accel: %1%</source>
         <translation>Acel.: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="450"/>
+        <location filename="../qml/TrackView.qml" line="493"/>
         <source>Brake: %1 kPa</source>
         <translation>Freno: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
         <source>Gear: %1</source>
         <translation>Marcha: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
-        <location filename="../qml/TrackView.qml" line="522"/>
-        <location filename="../qml/TrackView.qml" line="528"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="565"/>
+        <location filename="../qml/TrackView.qml" line="571"/>
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="458"/>
+        <location filename="../qml/TrackView.qml" line="501"/>
         <source>Speed: %1 kph</source>
         <translation>Velocidad: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="463"/>
+        <location filename="../qml/TrackView.qml" line="506"/>
         <source>Power: %1 kW</source>
         <translation>Potencia: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="468"/>
+        <location filename="../qml/TrackView.qml" line="511"/>
         <source>Torque: %1 Nm</source>
         <translation>Par: %1 Nm</translation>
     </message>
 </context>
 <context>
+    <name>VoiceClient</name>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="37"/>
+        <source>Missing host, username, or password</source>
+        <translation>Falta el servidor, el vehículo o la contraseña</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="39"/>
+        <source>Invalid characters in host, user name or password</source>
+        <translation>Caracteres no válidos en servidor, vehículo o contraseña</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="40"/>
+        <source>Connection failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="41"/>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>No se pudo crear el codificador Opus: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="42"/>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>No se pudo crear el decodificador Opus: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="43"/>
+        <source>Failed to start audio capture</source>
+        <translation>No se pudo iniciar la captura de audio</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="44"/>
+        <source>Failed to start audio playback</source>
+        <translation>No se pudo iniciar la reproducción de audio</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="45"/>
+        <source>Connected to voice server</source>
+        <translation>Conectado al servidor de voz</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="46"/>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado del servidor de voz</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="47"/>
+        <source>Audio capture started</source>
+        <translation>Captura de audio iniciada</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="48"/>
+        <source>Audio playback started</source>
+        <translation>Reproducción de audio iniciada</translation>
+    </message>
+</context>
+<context>
     <name>VoiceSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="24"/>
         <source>Key(%1)</source>
         <translation>Tecla(%1)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="55"/>
         <source>Voice Settings</source>
         <translation>Ajustes de voz</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="62"/>
         <source>Connection Settings</source>
         <translation>Ajustes de conexión</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="67"/>
         <source>Host</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="76"/>
         <source>Vehicle Name</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="85"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="98"/>
         <source>Use SSL/TLS</source>
         <translation>Usar SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>Priority:</source>
         <translation>Prioridad:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="124"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=máxima, 10=mínima)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="151"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>Pulsar para hablar (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
         <source>Enable Push-to-Talk</source>
         <translation>Activar PTT</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="170"/>
         <source>PTT Key:</source>
         <translation>Tecla PTT:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="185"/>
         <source>Press key...</source>
         <translation>Pulse una tecla...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Rebind</source>
         <translation>Reasignar</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Audio Settings</source>
         <translation>Ajustes de audio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="209"/>
         <source>Enable Audio Playback</source>
         <translation>Activar reproducción de audio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="214"/>
         <source>Voice Activity Detection</source>
         <translation>Detección de actividad de voz</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="219"/>
         <source>Status:</source>
         <translation>Estado:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="224"/>
         <source>PTT Active</source>
         <translation>PTT activo</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="224"/>
         <source>PTT Inactive</source>
         <translation>PTT inactivo</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="225"/>
         <source>Voice Detected</source>
         <translation>Voz detectada</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="225"/>
         <source>Silent</source>
         <translation>Silencio</translation>
     </message>

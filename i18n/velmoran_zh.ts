@@ -4,27 +4,27 @@
 <context>
     <name>ChatOverlay</name>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="80"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="99"/>
         <source>Chat</source>
         <translation>聊天</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="112"/>
         <source>Show messages</source>
         <translation>显示消息</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="93"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="112"/>
         <source>Hide messages</source>
         <translation>隐藏消息</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="101"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="120"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="202"/>
+        <location filename="../app/velmoran/qml/views/ChatOverlay.qml" line="222"/>
         <source>Send</source>
         <translation>发送</translation>
     </message>
@@ -32,114 +32,114 @@
 <context>
     <name>DataGridSetup</name>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="23"/>
+        <location filename="../qml/DataGridSetup.qml" line="26"/>
         <source>New Grid</source>
         <translation>新建网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="30"/>
+        <location filename="../qml/DataGridSetup.qml" line="33"/>
         <source>New Group</source>
         <translation>新建分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="75"/>
+        <location filename="../qml/DataGridSetup.qml" line="82"/>
         <source>Data Grid Setup</source>
         <translation>数据网格设置</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="90"/>
+        <location filename="../qml/DataGridSetup.qml" line="97"/>
         <source>Groups</source>
         <translation>分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="98"/>
+        <location filename="../qml/DataGridSetup.qml" line="105"/>
         <source>Unnamed Group</source>
         <translation>未命名分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="103"/>
+        <location filename="../qml/DataGridSetup.qml" line="113"/>
         <source>Add Group</source>
         <translation>添加分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="107"/>
+        <location filename="../qml/DataGridSetup.qml" line="117"/>
         <source>Import Group</source>
         <translation>导入分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="110"/>
-        <location filename="../qml/DataGridSetup.qml" line="125"/>
+        <location filename="../qml/DataGridSetup.qml" line="120"/>
+        <location filename="../qml/DataGridSetup.qml" line="135"/>
         <source>Grid Group (*.gridgroup)</source>
         <translation>网格分组 (*.gridgroup)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="116"/>
+        <location filename="../qml/DataGridSetup.qml" line="126"/>
         <source>Group Name</source>
         <translation>分组名称</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="122"/>
+        <location filename="../qml/DataGridSetup.qml" line="132"/>
         <source>Save Group</source>
         <translation>保存分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="130"/>
+        <location filename="../qml/DataGridSetup.qml" line="140"/>
         <source>Delete Group</source>
         <translation>删除分组</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="145"/>
+        <location filename="../qml/DataGridSetup.qml" line="157"/>
         <source>Grids</source>
         <translation>网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="153"/>
+        <location filename="../qml/DataGridSetup.qml" line="165"/>
         <source>Unnamed Grid</source>
         <translation>未命名网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="157"/>
+        <location filename="../qml/DataGridSetup.qml" line="169"/>
         <source>Add Grid</source>
         <translation>添加网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="161"/>
+        <location filename="../qml/DataGridSetup.qml" line="173"/>
         <source>Import Grid</source>
         <translation>导入网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="164"/>
-        <location filename="../qml/DataGridSetup.qml" line="179"/>
+        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="191"/>
         <source>Data Grid (*.datagrid)</source>
         <translation>数据网格 (*.datagrid)</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="170"/>
+        <location filename="../qml/DataGridSetup.qml" line="182"/>
         <source>Grid Name</source>
         <translation>网格名称</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="176"/>
+        <location filename="../qml/DataGridSetup.qml" line="188"/>
         <source>Save Grid</source>
         <translation>保存网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="184"/>
+        <location filename="../qml/DataGridSetup.qml" line="196"/>
         <source>Delete Grid</source>
         <translation>删除网格</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="198"/>
+        <location filename="../qml/DataGridSetup.qml" line="212"/>
         <source>Grid Layout</source>
         <translation>网格布局</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="202"/>
+        <location filename="../qml/DataGridSetup.qml" line="216"/>
         <source>Rows</source>
         <translation>行数</translation>
     </message>
     <message>
-        <location filename="../qml/DataGridSetup.qml" line="210"/>
+        <location filename="../qml/DataGridSetup.qml" line="224"/>
         <source>Columns</source>
         <translation>列数</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>DataGridView</name>
     <message>
-        <location filename="../qml/DataGridView.qml" line="62"/>
+        <location filename="../qml/DataGridView.qml" line="90"/>
         <source>Edit Grid Settings</source>
         <translation>编辑网格设置</translation>
     </message>
@@ -155,93 +155,93 @@
 <context>
     <name>LiveDataSetup</name>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="38"/>
-        <location filename="../qml/LiveDataSetup.qml" line="45"/>
+        <location filename="../qml/LiveDataSetup.qml" line="40"/>
+        <location filename="../qml/LiveDataSetup.qml" line="52"/>
         <source>New Page</source>
         <translation>新建页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="43"/>
+        <location filename="../qml/LiveDataSetup.qml" line="50"/>
         <source>New Group</source>
         <translation>新建分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="78"/>
+        <location filename="../qml/LiveDataSetup.qml" line="85"/>
         <source>Live Data Setup</source>
         <translation>实时数据设置</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="96"/>
+        <location filename="../qml/LiveDataSetup.qml" line="103"/>
         <source>Groups</source>
         <translation>分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="104"/>
+        <location filename="../qml/LiveDataSetup.qml" line="111"/>
         <source>Unnamed Group</source>
         <translation>未命名分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="108"/>
+        <location filename="../qml/LiveDataSetup.qml" line="115"/>
         <source>Add Group</source>
         <translation>添加分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="114"/>
+        <location filename="../qml/LiveDataSetup.qml" line="121"/>
         <source>Import Group</source>
         <translation>导入分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="128"/>
+        <location filename="../qml/LiveDataSetup.qml" line="135"/>
         <source>Group Name</source>
         <translation>分组名称</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="135"/>
+        <location filename="../qml/LiveDataSetup.qml" line="142"/>
         <source>Save Group</source>
         <translation>保存分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="149"/>
         <source>Delete Group</source>
         <translation>删除分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="146"/>
+        <location filename="../qml/LiveDataSetup.qml" line="153"/>
         <source>Pages</source>
         <translation>页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="154"/>
+        <location filename="../qml/LiveDataSetup.qml" line="161"/>
         <source>Unnamed Page</source>
         <translation>未命名页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="158"/>
+        <location filename="../qml/LiveDataSetup.qml" line="165"/>
         <source>Add Page</source>
         <translation>添加页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="164"/>
+        <location filename="../qml/LiveDataSetup.qml" line="171"/>
         <source>Import Page</source>
         <translation>导入页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="184"/>
         <source>Page Name</source>
         <translation>页面名称</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="184"/>
+        <location filename="../qml/LiveDataSetup.qml" line="191"/>
         <source>Plot Count</source>
         <translation>曲线图数量</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="198"/>
         <source>Save Page</source>
         <translation>保存页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="197"/>
+        <location filename="../qml/LiveDataSetup.qml" line="205"/>
         <source>Delete Page</source>
         <translation>删除页面</translation>
     </message>
@@ -249,47 +249,47 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/Main.qml" line="43"/>
+        <location filename="../qml/Main.qml" line="54"/>
         <source> - </source>
         <translation> - </translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="93"/>
+        <location filename="../qml/Main.qml" line="104"/>
         <source>Live Data</source>
         <translation>实时数据</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="248"/>
+        <location filename="../qml/Main.qml" line="268"/>
         <source>Telemetry [%1] %2 kbit/s</source>
         <translation>遥测 [%1] %2 kbit/s</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="250"/>
+        <location filename="../qml/Main.qml" line="270"/>
         <source>Telemetry Disconnected</source>
         <translation>遥测已断开</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="269"/>
+        <location filename="../qml/Main.qml" line="290"/>
         <source>Voice Connected [%1]</source>
         <translation>语音已连接 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="270"/>
+        <location filename="../qml/Main.qml" line="291"/>
         <source>Voice Disconnected</source>
         <translation>语音已断开</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="286"/>
+        <location filename="../qml/Main.qml" line="307"/>
         <source>Chat Connected [%1]</source>
         <translation>聊天已连接 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="287"/>
+        <location filename="../qml/Main.qml" line="308"/>
         <source>Chat Disconnected</source>
         <translation>聊天已断开</translation>
     </message>
     <message>
-        <location filename="../qml/Main.qml" line="301"/>
+        <location filename="../qml/Main.qml" line="323"/>
         <source>Open Chat Console</source>
         <translation>打开聊天控制台</translation>
     </message>
@@ -462,53 +462,53 @@
         <translation>航点连线</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="275"/>
+        <location filename="../qml/MainMenu.qml" line="296"/>
         <source>Save log to file</source>
         <translation>将日志保存到文件</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="287"/>
+        <location filename="../qml/MainMenu.qml" line="307"/>
         <source>Save visible window to file</source>
         <translation>将可见范围保存到文件</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="299"/>
+        <location filename="../qml/MainMenu.qml" line="318"/>
         <source>Load log from file</source>
         <translation>从文件加载日志</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="311"/>
+        <location filename="../qml/MainMenu.qml" line="332"/>
         <source>Choose a track map GeoJSON file</source>
         <translation>选择赛道地图 GeoJSON 文件</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="313"/>
-        <location filename="../qml/MainMenu.qml" line="330"/>
+        <location filename="../qml/MainMenu.qml" line="334"/>
+        <location filename="../qml/MainMenu.qml" line="353"/>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="328"/>
+        <location filename="../qml/MainMenu.qml" line="351"/>
         <source>Choose a GPX file</source>
         <translation>选择 GPX 文件</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="392"/>
+        <location filename="../qml/MainMenu.qml" line="415"/>
         <source>Set Default Window (ms)</source>
         <translation>设置默认时间窗口 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="400"/>
+        <location filename="../qml/MainMenu.qml" line="423"/>
         <source>Window Duration (ms)</source>
         <translation>时间窗口长度 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="411"/>
+        <location filename="../qml/MainMenu.qml" line="434"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="438"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -524,7 +524,7 @@
 <context>
     <name>PasswordNote</name>
     <message>
-        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="32"/>
         <source>Kept only until the program closes: the credential store refused it.</source>
         <translation>仅保留到程序关闭：凭据存储拒绝了它。</translation>
     </message>
@@ -552,233 +552,315 @@
         <translation>密码</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="45"/>
         <source>Use SSL</source>
         <translation>使用 SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="25"/>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="26"/>
+        <source>Missing connection parameters</source>
+        <translation>缺少连接参数</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="28"/>
+        <source>Invalid characters in host, user name, password or display name</source>
+        <translation>主机、车辆名称、密码或显示名称中含有无效字符</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="27"/>
         <source>Text Chat Settings</source>
         <translation>文字聊天设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="48"/>
         <source>Connection Settings</source>
         <translation>连接设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
         <source>Host</source>
         <translation>主机</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
         <source>Display Name</source>
         <translation>显示名称</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
         <source>Vehicle Name</source>
         <translation>车辆名称</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="82"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="94"/>
         <source>Use SSL/TLS</source>
         <translation>使用 SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="104"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="104"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="104"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="445"/>
+        <location filename="../qml/TrackView.qml" line="484"/>
         <source>Accel: %1%</source>
         <translation>油门: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="450"/>
+        <location filename="../qml/TrackView.qml" line="493"/>
         <source>Brake: %1 kPa</source>
         <translation>制动: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
         <source>Gear: %1</source>
         <translation>挡位: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="453"/>
-        <location filename="../qml/TrackView.qml" line="522"/>
-        <location filename="../qml/TrackView.qml" line="528"/>
+        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="565"/>
+        <location filename="../qml/TrackView.qml" line="571"/>
         <source>N/A</source>
         <translation>无数据</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="458"/>
+        <location filename="../qml/TrackView.qml" line="501"/>
         <source>Speed: %1 kph</source>
         <translation>车速: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="463"/>
+        <location filename="../qml/TrackView.qml" line="506"/>
         <source>Power: %1 kW</source>
         <translation>功率: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="468"/>
+        <location filename="../qml/TrackView.qml" line="511"/>
         <source>Torque: %1 Nm</source>
         <translation>扭矩: %1 Nm</translation>
     </message>
 </context>
 <context>
+    <name>VoiceClient</name>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="37"/>
+        <source>Missing host, username, or password</source>
+        <translation>缺少主机、车辆名称或密码</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="39"/>
+        <source>Invalid characters in host, user name or password</source>
+        <translation>主机、车辆名称或密码中含有无效字符</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="40"/>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="41"/>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>无法创建 Opus 编码器：%1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="42"/>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>无法创建 Opus 解码器：%1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="43"/>
+        <source>Failed to start audio capture</source>
+        <translation>无法启动音频采集</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="44"/>
+        <source>Failed to start audio playback</source>
+        <translation>无法启动音频播放</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="45"/>
+        <source>Connected to voice server</source>
+        <translation>已连接到语音服务器</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="46"/>
+        <source>Disconnected from voice server</source>
+        <translation>已与语音服务器断开</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="47"/>
+        <source>Audio capture started</source>
+        <translation>音频采集已开始</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="48"/>
+        <source>Audio playback started</source>
+        <translation>音频播放已开始</translation>
+    </message>
+</context>
+<context>
     <name>VoiceSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="24"/>
         <source>Key(%1)</source>
         <translation>按键(%1)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="55"/>
         <source>Voice Settings</source>
         <translation>语音设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="62"/>
         <source>Connection Settings</source>
         <translation>连接设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="67"/>
         <source>Host</source>
         <translation>主机</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="76"/>
         <source>Vehicle Name</source>
         <translation>车辆名称</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="85"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="98"/>
         <source>Use SSL/TLS</source>
         <translation>使用 SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>Priority:</source>
         <translation>优先级:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="124"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=最高, 10=最低)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="151"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>按键通话 (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="155"/>
         <source>Enable Push-to-Talk</source>
         <translation>启用按键通话</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="170"/>
         <source>PTT Key:</source>
         <translation>PTT 按键:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="185"/>
         <source>Press key...</source>
         <translation>请按键...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
         <source>Rebind</source>
         <translation>重新绑定</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
         <source>Audio Settings</source>
         <translation>音频设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="209"/>
         <source>Enable Audio Playback</source>
         <translation>启用音频播放</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="214"/>
         <source>Voice Activity Detection</source>
         <translation>语音活动检测</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="219"/>
         <source>Status:</source>
         <translation>状态:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="224"/>
         <source>PTT Active</source>
         <translation>PTT 已激活</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="224"/>
         <source>PTT Inactive</source>
         <translation>PTT 未激活</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="225"/>
         <source>Voice Detected</source>
         <translation>检测到语音</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="225"/>
         <source>Silent</source>
         <translation>静音</translation>
     </message>
