@@ -4,27 +4,27 @@
 <context>
     <name>AsyncCrashSender</name>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="93"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="96"/>
         <source>Downloading Crash Report from Device</source>
         <translation>Téléchargement du rapport de plantage depuis l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="95"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
         <source>Download Failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="101"/>
         <source>Uploading Crash Report to Server</source>
         <translation>Envoi du rapport de plantage au serveur</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="100"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="103"/>
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="102"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="105"/>
         <source>Upload Failed</source>
         <translation>Échec de l&apos;envoi</translation>
     </message>

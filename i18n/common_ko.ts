@@ -4,27 +4,27 @@
 <context>
     <name>AsyncCrashSender</name>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="93"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="96"/>
         <source>Downloading Crash Report from Device</source>
         <translation>장치에서 충돌 보고서 다운로드 중</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="95"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
         <source>Download Failed</source>
         <translation>다운로드 실패</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="98"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="101"/>
         <source>Uploading Crash Report to Server</source>
         <translation>서버에 충돌 보고서 업로드 중</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="100"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="103"/>
         <source>Complete</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/asynccrashsender.cpp" line="102"/>
+        <location filename="../app/common/src/service/asynccrashsender.cpp" line="105"/>
         <source>Upload Failed</source>
         <translation>업로드 실패</translation>
     </message>

@@ -181,67 +181,67 @@
         <translation>Groupe sans nom</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="119"/>
+        <location filename="../qml/LiveDataSetup.qml" line="124"/>
         <source>Add Group</source>
         <translation>Ajouter un groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="125"/>
+        <location filename="../qml/LiveDataSetup.qml" line="130"/>
         <source>Import Group</source>
         <translation>Importer un groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Group Name</source>
         <translation>Nom du groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="148"/>
+        <location filename="../qml/LiveDataSetup.qml" line="153"/>
         <source>Save Group</source>
         <translation>Enregistrer le groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="155"/>
+        <location filename="../qml/LiveDataSetup.qml" line="160"/>
         <source>Delete Group</source>
         <translation>Supprimer le groupe</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="159"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="172"/>
         <source>Unnamed Page</source>
         <translation>Page sans nom</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="171"/>
+        <location filename="../qml/LiveDataSetup.qml" line="176"/>
         <source>Add Page</source>
         <translation>Ajouter une page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="182"/>
         <source>Import Page</source>
         <translation>Importer une page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="196"/>
         <source>Page Name</source>
         <translation>Nom de la page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="198"/>
+        <location filename="../qml/LiveDataSetup.qml" line="203"/>
         <source>Plot Count</source>
         <translation>Nombre de graphiques</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="205"/>
+        <location filename="../qml/LiveDataSetup.qml" line="210"/>
         <source>Save Page</source>
         <translation>Enregistrer la page</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="212"/>
+        <location filename="../qml/LiveDataSetup.qml" line="217"/>
         <source>Delete Page</source>
         <translation>Supprimer la page</translation>
     </message>
@@ -483,32 +483,32 @@
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="334"/>
-        <location filename="../qml/MainMenu.qml" line="353"/>
+        <location filename="../qml/MainMenu.qml" line="359"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="351"/>
+        <location filename="../qml/MainMenu.qml" line="357"/>
         <source>Choose a GPX file</source>
         <translation>Choisir un fichier GPX</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="444"/>
         <source>Set Default Window (ms)</source>
         <translation>Fenêtre par défaut (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="423"/>
+        <location filename="../qml/MainMenu.qml" line="452"/>
         <source>Window Duration (ms)</source>
         <translation>Durée de la fenêtre (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="434"/>
+        <location filename="../qml/MainMenu.qml" line="463"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="438"/>
+        <location filename="../qml/MainMenu.qml" line="467"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -524,7 +524,7 @@
 <context>
     <name>PasswordNote</name>
     <message>
-        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="32"/>
         <source>Kept only until the program closes: the credential store refused it.</source>
         <translation>Conservé jusqu’à la fermeture du programme : le trousseau l’a refusé.</translation>
     </message>
@@ -552,233 +552,315 @@
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="45"/>
         <source>Use SSL</source>
         <translation>Utiliser SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Connect</source>
         <translation>Connecter</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="25"/>
+        <source>Connection failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="26"/>
+        <source>Missing connection parameters</source>
+        <translation>Paramètres de connexion manquants</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="28"/>
+        <source>Invalid characters in host, user name, password or display name</source>
+        <translation>Caractères non valides dans l&apos;hôte, le nom du véhicule, le mot de passe ou le nom affiché</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="27"/>
         <source>Text Chat Settings</source>
         <translation>Paramètres du chat</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="56"/>
         <source>Connection Settings</source>
         <translation>Paramètres de connexion</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="63"/>
         <source>Host</source>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="72"/>
         <source>Display Name</source>
         <translation>Nom affiché</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="81"/>
         <source>Vehicle Name</source>
         <translation>Nom du véhicule</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="90"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="102"/>
         <source>Use SSL/TLS</source>
         <translation>Utiliser SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="484"/>
+        <location filename="../qml/TrackView.qml" line="389"/>
         <source>Accel: %1%</source>
         <translation>Accél.&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="493"/>
+        <location filename="../qml/TrackView.qml" line="398"/>
         <source>Brake: %1 kPa</source>
         <translation>Frein&#xa0;: %1&#xa0;kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="401"/>
         <source>Gear: %1</source>
         <translation>Rapport&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="496"/>
-        <location filename="../qml/TrackView.qml" line="565"/>
-        <location filename="../qml/TrackView.qml" line="571"/>
+        <location filename="../qml/TrackView.qml" line="401"/>
+        <location filename="../qml/TrackView.qml" line="470"/>
+        <location filename="../qml/TrackView.qml" line="476"/>
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="501"/>
+        <location filename="../qml/TrackView.qml" line="406"/>
         <source>Speed: %1 kph</source>
         <translation>Vitesse&#xa0;: %1&#xa0;kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="506"/>
+        <location filename="../qml/TrackView.qml" line="411"/>
         <source>Power: %1 kW</source>
         <translation>Puissance&#xa0;: %1&#xa0;kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="511"/>
+        <location filename="../qml/TrackView.qml" line="416"/>
         <source>Torque: %1 Nm</source>
         <translation>Couple&#xa0;: %1&#xa0;Nm</translation>
     </message>
 </context>
 <context>
+    <name>VoiceClient</name>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="37"/>
+        <source>Missing host, username, or password</source>
+        <translation>Hôte, nom du véhicule ou mot de passe manquant</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="39"/>
+        <source>Invalid characters in host, user name or password</source>
+        <translation>Caractères non valides dans l&apos;hôte, le nom du véhicule ou le mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="40"/>
+        <source>Connection failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="41"/>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Impossible de créer l&apos;encodeur Opus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="42"/>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Impossible de créer le décodeur Opus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="43"/>
+        <source>Failed to start audio capture</source>
+        <translation>Impossible de démarrer la capture audio</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="44"/>
+        <source>Failed to start audio playback</source>
+        <translation>Impossible de démarrer la lecture audio</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="45"/>
+        <source>Connected to voice server</source>
+        <translation>Connecté au serveur radio</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="46"/>
+        <source>Disconnected from voice server</source>
+        <translation>Déconnecté du serveur radio</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="47"/>
+        <source>Audio capture started</source>
+        <translation>Capture audio démarrée</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="48"/>
+        <source>Audio playback started</source>
+        <translation>Lecture audio démarrée</translation>
+    </message>
+</context>
+<context>
     <name>VoiceSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="24"/>
         <source>Key(%1)</source>
         <translation>Touche(%1)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="55"/>
         <source>Voice Settings</source>
         <translation>Paramètres radio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="62"/>
         <source>Connection Settings</source>
         <translation>Paramètres de connexion</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="67"/>
         <source>Host</source>
         <translation>Hôte</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="76"/>
         <source>Vehicle Name</source>
         <translation>Nom du véhicule</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="85"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="98"/>
         <source>Use SSL/TLS</source>
         <translation>Utiliser SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>Priority:</source>
         <translation>Priorité&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="124"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=maximale, 10=minimale)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="153"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>Push-to-talk (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>Enable Push-to-Talk</source>
         <translation>Activer le push-to-talk</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>PTT Key:</source>
         <translation>Touche PTT&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="187"/>
         <source>Press key...</source>
         <translation>Appuyez sur une touche...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="203"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="203"/>
         <source>Rebind</source>
         <translation>Réaffecter</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="208"/>
         <source>Audio Settings</source>
         <translation>Paramètres audio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>Enable Audio Playback</source>
         <translation>Activer la lecture audio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="216"/>
         <source>Voice Activity Detection</source>
         <translation>Activité radio</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="221"/>
         <source>Status:</source>
         <translation>État&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="226"/>
         <source>PTT Active</source>
         <translation>PTT actif</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="226"/>
         <source>PTT Inactive</source>
         <translation>PTT inactif</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="227"/>
         <source>Voice Detected</source>
         <translation>Voix détectée</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="227"/>
         <source>Silent</source>
         <translation>Silence</translation>
     </message>

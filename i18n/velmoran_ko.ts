@@ -181,67 +181,67 @@
         <translation>이름 없는 그룹</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="119"/>
+        <location filename="../qml/LiveDataSetup.qml" line="124"/>
         <source>Add Group</source>
         <translation>그룹 추가</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="125"/>
+        <location filename="../qml/LiveDataSetup.qml" line="130"/>
         <source>Import Group</source>
         <translation>그룹 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Group Name</source>
         <translation>그룹 이름</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="148"/>
+        <location filename="../qml/LiveDataSetup.qml" line="153"/>
         <source>Save Group</source>
         <translation>그룹 저장</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="155"/>
+        <location filename="../qml/LiveDataSetup.qml" line="160"/>
         <source>Delete Group</source>
         <translation>그룹 삭제</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="159"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Pages</source>
         <translation>페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="172"/>
         <source>Unnamed Page</source>
         <translation>이름 없는 페이지</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="171"/>
+        <location filename="../qml/LiveDataSetup.qml" line="176"/>
         <source>Add Page</source>
         <translation>페이지 추가</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="182"/>
         <source>Import Page</source>
         <translation>페이지 가져오기</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="196"/>
         <source>Page Name</source>
         <translation>페이지 이름</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="198"/>
+        <location filename="../qml/LiveDataSetup.qml" line="203"/>
         <source>Plot Count</source>
         <translation>플롯 수</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="205"/>
+        <location filename="../qml/LiveDataSetup.qml" line="210"/>
         <source>Save Page</source>
         <translation>페이지 저장</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="212"/>
+        <location filename="../qml/LiveDataSetup.qml" line="217"/>
         <source>Delete Page</source>
         <translation>페이지 삭제</translation>
     </message>
@@ -483,32 +483,32 @@
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="334"/>
-        <location filename="../qml/MainMenu.qml" line="353"/>
+        <location filename="../qml/MainMenu.qml" line="359"/>
         <source>All files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="351"/>
+        <location filename="../qml/MainMenu.qml" line="357"/>
         <source>Choose a GPX file</source>
         <translation>GPX 파일 선택</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="444"/>
         <source>Set Default Window (ms)</source>
         <translation>기본 시간 범위 설정 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="423"/>
+        <location filename="../qml/MainMenu.qml" line="452"/>
         <source>Window Duration (ms)</source>
         <translation>시간 범위 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="434"/>
+        <location filename="../qml/MainMenu.qml" line="463"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="438"/>
+        <location filename="../qml/MainMenu.qml" line="467"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -524,7 +524,7 @@
 <context>
     <name>PasswordNote</name>
     <message>
-        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="32"/>
         <source>Kept only until the program closes: the credential store refused it.</source>
         <translation>프로그램을 닫을 때까지만 유지: 자격 증명 저장소가 거부했습니다.</translation>
     </message>
@@ -552,233 +552,315 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="45"/>
         <source>Use SSL</source>
         <translation>SSL 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Connect</source>
         <translation>연결</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="25"/>
+        <source>Connection failed</source>
+        <translation>연결 실패</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="26"/>
+        <source>Missing connection parameters</source>
+        <translation>연결 정보가 부족합니다</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="28"/>
+        <source>Invalid characters in host, user name, password or display name</source>
+        <translation>호스트, 차량 이름, 비밀번호 또는 표시 이름에 잘못된 문자가 있습니다</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="27"/>
         <source>Text Chat Settings</source>
         <translation>텍스트 채팅 설정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="56"/>
         <source>Connection Settings</source>
         <translation>연결 설정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="63"/>
         <source>Host</source>
         <translation>호스트</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="72"/>
         <source>Display Name</source>
         <translation>표시 이름</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="81"/>
         <source>Vehicle Name</source>
         <translation>차량 이름</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="90"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="102"/>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="484"/>
+        <location filename="../qml/TrackView.qml" line="389"/>
         <source>Accel: %1%</source>
         <translation>액셀: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="493"/>
+        <location filename="../qml/TrackView.qml" line="398"/>
         <source>Brake: %1 kPa</source>
         <translation>브레이크: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="401"/>
         <source>Gear: %1</source>
         <translation>기어: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="496"/>
-        <location filename="../qml/TrackView.qml" line="565"/>
-        <location filename="../qml/TrackView.qml" line="571"/>
+        <location filename="../qml/TrackView.qml" line="401"/>
+        <location filename="../qml/TrackView.qml" line="470"/>
+        <location filename="../qml/TrackView.qml" line="476"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="501"/>
+        <location filename="../qml/TrackView.qml" line="406"/>
         <source>Speed: %1 kph</source>
         <translation>속도: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="506"/>
+        <location filename="../qml/TrackView.qml" line="411"/>
         <source>Power: %1 kW</source>
         <translation>출력: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="511"/>
+        <location filename="../qml/TrackView.qml" line="416"/>
         <source>Torque: %1 Nm</source>
         <translation>토크: %1 Nm</translation>
     </message>
 </context>
 <context>
+    <name>VoiceClient</name>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="37"/>
+        <source>Missing host, username, or password</source>
+        <translation>호스트, 차량 이름 또는 비밀번호가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="39"/>
+        <source>Invalid characters in host, user name or password</source>
+        <translation>호스트, 차량 이름 또는 비밀번호에 잘못된 문자가 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="40"/>
+        <source>Connection failed</source>
+        <translation>연결 실패</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="41"/>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Opus 인코더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="42"/>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Opus 디코더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="43"/>
+        <source>Failed to start audio capture</source>
+        <translation>오디오 캡처를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="44"/>
+        <source>Failed to start audio playback</source>
+        <translation>오디오 재생을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="45"/>
+        <source>Connected to voice server</source>
+        <translation>음성 서버에 연결됨</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="46"/>
+        <source>Disconnected from voice server</source>
+        <translation>음성 서버 연결 끊김</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="47"/>
+        <source>Audio capture started</source>
+        <translation>오디오 캡처 시작됨</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="48"/>
+        <source>Audio playback started</source>
+        <translation>오디오 재생 시작됨</translation>
+    </message>
+</context>
+<context>
     <name>VoiceSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="24"/>
         <source>Key(%1)</source>
         <translation>키(%1)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="55"/>
         <source>Voice Settings</source>
         <translation>음성 설정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="62"/>
         <source>Connection Settings</source>
         <translation>연결 설정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="67"/>
         <source>Host</source>
         <translation>호스트</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="76"/>
         <source>Vehicle Name</source>
         <translation>차량 이름</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="85"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="98"/>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>Priority:</source>
         <translation>우선순위:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="124"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=최고, 10=최저)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Disconnect</source>
         <translation>연결 해제</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="153"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>푸시투토크 (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>Enable Push-to-Talk</source>
         <translation>푸시투토크 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>PTT Key:</source>
         <translation>PTT 키:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="187"/>
         <source>Press key...</source>
         <translation>키를 누르세요...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="203"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="203"/>
         <source>Rebind</source>
         <translation>다시 지정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="208"/>
         <source>Audio Settings</source>
         <translation>오디오 설정</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>Enable Audio Playback</source>
         <translation>오디오 재생 사용</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="216"/>
         <source>Voice Activity Detection</source>
         <translation>음성 활동 감지</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="221"/>
         <source>Status:</source>
         <translation>상태:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="226"/>
         <source>PTT Active</source>
         <translation>PTT 활성</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="226"/>
         <source>PTT Inactive</source>
         <translation>PTT 비활성</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="227"/>
         <source>Voice Detected</source>
         <translation>음성 감지됨</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="227"/>
         <source>Silent</source>
         <translation>무음</translation>
     </message>

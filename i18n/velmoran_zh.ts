@@ -181,67 +181,67 @@
         <translation>未命名分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="119"/>
+        <location filename="../qml/LiveDataSetup.qml" line="124"/>
         <source>Add Group</source>
         <translation>添加分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="125"/>
+        <location filename="../qml/LiveDataSetup.qml" line="130"/>
         <source>Import Group</source>
         <translation>导入分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="141"/>
+        <location filename="../qml/LiveDataSetup.qml" line="146"/>
         <source>Group Name</source>
         <translation>分组名称</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="148"/>
+        <location filename="../qml/LiveDataSetup.qml" line="153"/>
         <source>Save Group</source>
         <translation>保存分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="155"/>
+        <location filename="../qml/LiveDataSetup.qml" line="160"/>
         <source>Delete Group</source>
         <translation>删除分组</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="159"/>
+        <location filename="../qml/LiveDataSetup.qml" line="164"/>
         <source>Pages</source>
         <translation>页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="167"/>
+        <location filename="../qml/LiveDataSetup.qml" line="172"/>
         <source>Unnamed Page</source>
         <translation>未命名页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="171"/>
+        <location filename="../qml/LiveDataSetup.qml" line="176"/>
         <source>Add Page</source>
         <translation>添加页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="177"/>
+        <location filename="../qml/LiveDataSetup.qml" line="182"/>
         <source>Import Page</source>
         <translation>导入页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="191"/>
+        <location filename="../qml/LiveDataSetup.qml" line="196"/>
         <source>Page Name</source>
         <translation>页面名称</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="198"/>
+        <location filename="../qml/LiveDataSetup.qml" line="203"/>
         <source>Plot Count</source>
         <translation>曲线图数量</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="205"/>
+        <location filename="../qml/LiveDataSetup.qml" line="210"/>
         <source>Save Page</source>
         <translation>保存页面</translation>
     </message>
     <message>
-        <location filename="../qml/LiveDataSetup.qml" line="212"/>
+        <location filename="../qml/LiveDataSetup.qml" line="217"/>
         <source>Delete Page</source>
         <translation>删除页面</translation>
     </message>
@@ -483,32 +483,32 @@
     </message>
     <message>
         <location filename="../qml/MainMenu.qml" line="334"/>
-        <location filename="../qml/MainMenu.qml" line="353"/>
+        <location filename="../qml/MainMenu.qml" line="359"/>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="351"/>
+        <location filename="../qml/MainMenu.qml" line="357"/>
         <source>Choose a GPX file</source>
         <translation>选择 GPX 文件</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="415"/>
+        <location filename="../qml/MainMenu.qml" line="444"/>
         <source>Set Default Window (ms)</source>
         <translation>设置默认时间窗口 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="423"/>
+        <location filename="../qml/MainMenu.qml" line="452"/>
         <source>Window Duration (ms)</source>
         <translation>时间窗口长度 (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="434"/>
+        <location filename="../qml/MainMenu.qml" line="463"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../qml/MainMenu.qml" line="438"/>
+        <location filename="../qml/MainMenu.qml" line="467"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -524,7 +524,7 @@
 <context>
     <name>PasswordNote</name>
     <message>
-        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/PasswordNote.qml" line="32"/>
         <source>Kept only until the program closes: the credential store refused it.</source>
         <translation>仅保留到程序关闭：凭据存储拒绝了它。</translation>
     </message>
@@ -552,233 +552,315 @@
         <translation>密码</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="45"/>
         <source>Use SSL</source>
         <translation>使用 SSL</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="53"/>
+        <location filename="../app/velmoran/qml/views/SettingsView.qml" line="52"/>
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="25"/>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="26"/>
+        <source>Missing connection parameters</source>
+        <translation>缺少连接参数</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/textclient.cpp" line="28"/>
+        <source>Invalid characters in host, user name, password or display name</source>
+        <translation>主机、车辆名称、密码或显示名称中含有无效字符</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="22"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="27"/>
         <source>Text Chat Settings</source>
         <translation>文字聊天设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="39"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="56"/>
         <source>Connection Settings</source>
         <translation>连接设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="46"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="63"/>
         <source>Host</source>
         <translation>主机</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="55"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="72"/>
         <source>Display Name</source>
         <translation>显示名称</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="64"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="81"/>
         <source>Vehicle Name</source>
         <translation>车辆名称</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="73"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="90"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="102"/>
         <source>Use SSL/TLS</source>
         <translation>使用 SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/qml/views/TextSettingsView.qml" line="112"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>TrackView</name>
     <message>
-        <location filename="../qml/TrackView.qml" line="484"/>
+        <location filename="../qml/TrackView.qml" line="389"/>
         <source>Accel: %1%</source>
         <translation>油门: %1%</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="493"/>
+        <location filename="../qml/TrackView.qml" line="398"/>
         <source>Brake: %1 kPa</source>
         <translation>制动: %1 kPa</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="496"/>
+        <location filename="../qml/TrackView.qml" line="401"/>
         <source>Gear: %1</source>
         <translation>挡位: %1</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="496"/>
-        <location filename="../qml/TrackView.qml" line="565"/>
-        <location filename="../qml/TrackView.qml" line="571"/>
+        <location filename="../qml/TrackView.qml" line="401"/>
+        <location filename="../qml/TrackView.qml" line="470"/>
+        <location filename="../qml/TrackView.qml" line="476"/>
         <source>N/A</source>
         <translation>无数据</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="501"/>
+        <location filename="../qml/TrackView.qml" line="406"/>
         <source>Speed: %1 kph</source>
         <translation>车速: %1 kph</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="506"/>
+        <location filename="../qml/TrackView.qml" line="411"/>
         <source>Power: %1 kW</source>
         <translation>功率: %1 kW</translation>
     </message>
     <message>
-        <location filename="../qml/TrackView.qml" line="511"/>
+        <location filename="../qml/TrackView.qml" line="416"/>
         <source>Torque: %1 Nm</source>
         <translation>扭矩: %1 Nm</translation>
     </message>
 </context>
 <context>
+    <name>VoiceClient</name>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="37"/>
+        <source>Missing host, username, or password</source>
+        <translation>缺少主机、车辆名称或密码</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="39"/>
+        <source>Invalid characters in host, user name or password</source>
+        <translation>主机、车辆名称或密码中含有无效字符</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="40"/>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="41"/>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>无法创建 Opus 编码器：%1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="42"/>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>无法创建 Opus 解码器：%1</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="43"/>
+        <source>Failed to start audio capture</source>
+        <translation>无法启动音频采集</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="44"/>
+        <source>Failed to start audio playback</source>
+        <translation>无法启动音频播放</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="45"/>
+        <source>Connected to voice server</source>
+        <translation>已连接到语音服务器</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="46"/>
+        <source>Disconnected from voice server</source>
+        <translation>已与语音服务器断开</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="47"/>
+        <source>Audio capture started</source>
+        <translation>音频采集已开始</translation>
+    </message>
+    <message>
+        <location filename="../app/velmoran/voiceclient.cpp" line="48"/>
+        <source>Audio playback started</source>
+        <translation>音频播放已开始</translation>
+    </message>
+</context>
+<context>
     <name>VoiceSettingsView</name>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="23"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="24"/>
         <source>Key(%1)</source>
         <translation>按键(%1)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="42"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="55"/>
         <source>Voice Settings</source>
         <translation>语音设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="49"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="62"/>
         <source>Connection Settings</source>
         <translation>连接设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="54"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="67"/>
         <source>Host</source>
         <translation>主机</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="63"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="76"/>
         <source>Vehicle Name</source>
         <translation>车辆名称</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="72"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="85"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="86"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="98"/>
         <source>Use SSL/TLS</source>
         <translation>使用 SSL/TLS</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="96"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="108"/>
         <source>Priority:</source>
         <translation>优先级:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="112"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="124"/>
         <source>(0=highest, 10=lowest)</source>
         <translation>(0=最高, 10=最低)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="117"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="138"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="153"/>
         <source>Push-to-Talk (PTT)</source>
         <translation>按键通话 (PTT)</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="142"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
         <source>Enable Push-to-Talk</source>
         <translation>启用按键通话</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="157"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
         <source>PTT Key:</source>
         <translation>PTT 按键:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="172"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="187"/>
         <source>Press key...</source>
         <translation>请按键...</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="129"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="203"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="188"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="203"/>
         <source>Rebind</source>
         <translation>重新绑定</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="193"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="208"/>
         <source>Audio Settings</source>
         <translation>音频设置</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="196"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
         <source>Enable Audio Playback</source>
         <translation>启用音频播放</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="201"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="216"/>
         <source>Voice Activity Detection</source>
         <translation>语音活动检测</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="206"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="221"/>
         <source>Status:</source>
         <translation>状态:</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="226"/>
         <source>PTT Active</source>
         <translation>PTT 已激活</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="211"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="226"/>
         <source>PTT Inactive</source>
         <translation>PTT 未激活</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="227"/>
         <source>Voice Detected</source>
         <translation>检测到语音</translation>
     </message>
     <message>
-        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="212"/>
+        <location filename="../app/velmoran/qml/views/VoiceSettingsView.qml" line="227"/>
         <source>Silent</source>
         <translation>静音</translation>
     </message>

@@ -16,9 +16,16 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <utility>
+
 namespace {
 
-const QString connectionFailedText = QStringLiteral("Connection failed");
+// The texts of loginError stay English (the log and the tests read them);
+// the settings show them through the catalogues under this class's name.
+const char *const connectionFailedText = QT_TRANSLATE_NOOP("TextClient", "Connection failed");
+const char *const missingParametersText = QT_TRANSLATE_NOOP("TextClient", "Missing connection parameters");
+const char *const invalidCharactersText =
+    QT_TRANSLATE_NOOP("TextClient", "Invalid characters in host, user name, password or display name");
 
 QString scheme(bool secure, const char *plain, const char *tls)
 {
@@ -46,7 +53,12 @@ TextClient::TextClient(QObject *parent)
         for (const QSslError &e : errors)
             qCInfo(lcTelemetry).noquote() << "[TextClient] TLS error:" << e.errorString();
     });
+    connect(m_webSocket.get(), &QWebSocket::stateChanged, this, &TextClient::updateConnecting);
     connect(networkAccess.get(), &QNetworkAccessManager::finished, this, &TextClient::onValidateFinished);
+    connect(this, &TextClient::loginError, this, &TextClient::setLastError);
+    // Qt 6.4's socket has no limit of its own on the opening handshake.
+    attemptTimer.setSingleShot(true);
+    connect(&attemptTimer, &QTimer::timeout, this, &TextClient::onAttemptTimedOut);
 }
 
 TextClient::~TextClient()
@@ -55,33 +67,44 @@ TextClient::~TextClient()
     // this client is half gone, so it hears nothing more from either.
     m_webSocket->disconnect(this);
     networkAccess->disconnect(this);
+    attemptTimer.stop();
     networkAccess.reset();
     m_webSocket.reset();
 }
 
+template <typename T>
+bool TextClient::assignSetting(T &member, const T &value, void (TextClient::*changed)(T))
+{
+    if (!assignProperty(this, member, value, changed))
+        return false;
+    // A failure is about the settings it was met with.
+    clearLastError();
+    return true;
+}
+
 bool TextClient::set_textHost(QString textHost)
 {
-    return assignProperty(this, m_textHost, textHost, &TextClient::textHostChanged);
+    return assignSetting(m_textHost, textHost, &TextClient::textHostChanged);
 }
 
 bool TextClient::set_textDisplayName(QString textDisplayName)
 {
-    return assignProperty(this, m_textDisplayName, textDisplayName, &TextClient::textDisplayNameChanged);
+    return assignSetting(m_textDisplayName, textDisplayName, &TextClient::textDisplayNameChanged);
 }
 
 bool TextClient::set_textUsername(QString textUsername)
 {
-    return assignProperty(this, m_textUsername, textUsername, &TextClient::textUsernameChanged);
+    return assignSetting(m_textUsername, textUsername, &TextClient::textUsernameChanged);
 }
 
 bool TextClient::set_textPassword(QString textPassword)
 {
-    return assignProperty(this, m_textPassword, textPassword, &TextClient::textPasswordChanged);
+    return assignSetting(m_textPassword, textPassword, &TextClient::textPasswordChanged);
 }
 
 bool TextClient::set_textUseSSL(bool textUseSSL)
 {
-    return assignProperty(this, m_textUseSSL, textUseSSL, &TextClient::textUseSSLChanged);
+    return assignSetting(m_textUseSSL, textUseSSL, &TextClient::textUseSSLChanged);
 }
 
 bool TextClient::checkRequestTexts()
@@ -91,8 +114,7 @@ bool TextClient::checkRequestTexts()
             qCWarning(lcTelemetry)
                 << "[TextClient] Connection refused: host, user name, password or display name holds "
                    "a line break or NUL character";
-            emit loginError(
-                QStringLiteral("Invalid characters in host, user name, password or display name"));
+            emit loginError(QString::fromLatin1(invalidCharactersText));
             return false;
         }
     }
@@ -101,12 +123,13 @@ bool TextClient::checkRequestTexts()
 
 void TextClient::connectToServer()
 {
+    clearLastError();
     qCDebug(lcTelemetry) << "[TextClient] connectToServer called with host:" << m_textHost
                          << "username:" << m_textUsername << "displayName:" << m_textDisplayName;
     if (m_textHost.isEmpty() || m_textUsername.isEmpty() || m_textPassword.isEmpty() ||
         m_textDisplayName.isEmpty()) {
         qCWarning(lcTelemetry) << "[TextClient] Missing connection parameters";
-        emit loginError(QStringLiteral("Missing connection parameters"));
+        emit loginError(QString::fromLatin1(missingParametersText));
         return;
     }
     // A second call while validating, opening or connected would start a
@@ -127,12 +150,72 @@ void TextClient::connectToServer()
     // The request carries the credentials: they go to the host the user named
     // and nowhere a redirect points.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Without a limit, a server that never answers keeps the login pending,
-    // and every later Connect is ignored.
-    request.setTransferTimeout(validationTimeoutMs);
     ServiceAuth::warnIfUnencrypted("TextClient", m_textUseSSL, m_textHost, m_textUsername, m_textPassword);
     qCDebug(lcTelemetry) << "[TextClient] Validating credentials at:" << url.toString(QUrl::RemoveUserInfo);
-    pendingValidation = networkAccess->get(request);
+    validationBody.clear();
+    QNetworkReply *reply = networkAccess->get(request);
+    pendingValidation = reply;
+    // The answer is read as it arrives, so that a long one is cut off early;
+    // Qt holds no more of it than that meanwhile.
+    reply->setReadBufferSize(maxValidationBodySize + 1);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { readValidationBody(reply); });
+    // Without a limit on the whole request, a server that never answers, or
+    // answers a byte at a time, keeps the login pending, and every later
+    // Connect is ignored.
+    attemptTimer.start(timeLimitMs);
+    updateConnecting();
+}
+
+void TextClient::readValidationBody(QNetworkReply *reply)
+{
+    if (reply != pendingValidation)
+        return;
+    validationBody += reply->readAll();
+    if (validationBody.size() <= maxValidationBodySize)
+        return;
+    qCWarning(lcTelemetry).noquote() << "[TextClient] Validation failed: the answer passes"
+                                     << maxValidationBodySize << "bytes";
+    dropValidation();
+    emit loginError(QString::fromLatin1(connectionFailedText));
+}
+
+void TextClient::dropValidation()
+{
+    attemptTimer.stop();
+    if (QNetworkReply *reply = pendingValidation.data()) {
+        pendingValidation.clear();
+        reply->abort();
+    }
+    validationBody.clear();
+    updateConnecting();
+}
+
+bool TextClient::socketOpening() const
+{
+    return !m_connected && m_webSocket->state() != QAbstractSocket::UnconnectedState &&
+           m_webSocket->state() != QAbstractSocket::ClosingState;
+}
+
+void TextClient::abandonOpening()
+{
+    attemptTimer.stop();
+    handshakeErrorReported = true;
+    m_webSocket->abort();
+    updateConnecting();
+}
+
+void TextClient::onAttemptTimedOut()
+{
+    if (pendingValidation) {
+        qCWarning(lcTelemetry) << "[TextClient] Validation failed: no answer within" << timeLimitMs << "ms";
+        dropValidation();
+    } else if (socketOpening()) {
+        qCWarning(lcTelemetry) << "[TextClient] Chat socket not open within" << timeLimitMs << "ms";
+        abandonOpening();
+    } else {
+        return;
+    }
+    emit loginError(QString::fromLatin1(connectionFailedText));
 }
 
 void TextClient::onValidateFinished(QNetworkReply *reply)
@@ -141,15 +224,22 @@ void TextClient::onValidateFinished(QNetworkReply *reply)
     // A login that Disconnect aborted ends without a word.
     if (reply != pendingValidation)
         return;
+    readValidationBody(reply);
+    if (reply != pendingValidation)
+        return; // cut off: too long
     pendingValidation.clear();
+    attemptTimer.stop();
+    const QByteArray bodyBytes = std::exchange(validationBody, QByteArray());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qCDebug(lcTelemetry) << "[TextClient] Validate response status:" << status;
     if (status == 200) {
         openChatSocket();
+        updateConnecting();
         return;
     }
-    QString errorText = connectionFailedText;
-    const QJsonDocument body = QJsonDocument::fromJson(reply->readAll());
+    updateConnecting();
+    QString errorText = QString::fromLatin1(connectionFailedText);
+    const QJsonDocument body = QJsonDocument::fromJson(bodyBytes);
     if (body.isObject()) {
         const QString serviceText = body.object().value(QStringLiteral("error")).toString();
         if (!serviceText.isEmpty())
@@ -181,24 +271,29 @@ void TextClient::openChatSocket()
     request.setRawHeader("Authorization", ServiceAuth::bearerValue(m_textUsername, m_textPassword));
     handshakeErrorReported = false;
     m_webSocket->open(request);
+    attemptTimer.start(timeLimitMs);
 }
 
 void TextClient::disconnectFromServer()
 {
-    // A login still waiting for its answer ends here, so the next Connect
-    // starts at once.
-    if (QNetworkReply *reply = pendingValidation.data()) {
-        pendingValidation.clear();
-        reply->abort();
-    }
-    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    clearLastError();
+    // A login or an opening still under way ends here without a word, so the
+    // next Connect starts at once; a close frame is for an open link only.
+    if (pendingValidation)
+        dropValidation();
+    else if (socketOpening())
+        abandonOpening();
+    else
+        m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
 }
 
 void TextClient::onConnected()
 {
     qCDebug(lcTelemetry) << "Text client connected";
+    attemptTimer.stop();
     connectedDisplayName = m_textDisplayName;
     setConnected(true);
+    updateConnecting();
 }
 
 void TextClient::onDisconnected()
@@ -208,6 +303,7 @@ void TextClient::onDisconnected()
         qCWarning(lcTelemetry).noquote() << "[TextClient] Connection closed:" << m_webSocket->closeReason();
     connectedDisplayName.clear();
     setConnected(false);
+    updateConnecting();
 }
 
 void TextClient::onSocketError(QAbstractSocket::SocketError)
@@ -229,6 +325,19 @@ void TextClient::onError(QString errorString)
 void TextClient::setConnected(bool connected)
 {
     assignProperty(this, m_connected, connected, &TextClient::connectedChanged);
+}
+
+void TextClient::updateConnecting()
+{
+    const bool connecting = pendingValidation || socketOpening();
+    if (!connecting)
+        attemptTimer.stop();
+    assignProperty(this, m_connecting, connecting, &TextClient::connectingChanged);
+}
+
+void TextClient::setLastError(const QString &lastError)
+{
+    assignProperty(this, m_lastError, lastError, &TextClient::lastErrorChanged);
 }
 
 void TextClient::onTextMessageReceived(QString message)

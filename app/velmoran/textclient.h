@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,7 +28,12 @@ class TextClient : public QObject
     Q_PROPERTY(QString textPassword READ textPassword WRITE set_textPassword NOTIFY textPasswordChanged)
     Q_PROPERTY(bool textUseSSL READ textUseSSL WRITE set_textUseSSL NOTIFY textUseSSLChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    // From Connect until connected or back to idle: the login and the socket's opening.
+    Q_PROPERTY(bool connecting READ connecting NOTIFY connectingChanged)
     Q_PROPERTY(ChatMessageModel *messageHistory READ messageHistory NOTIFY messageHistoryChanged)
+    // The text of the last loginError, for the settings to show until the
+    // user's next Connect or Disconnect or a change of a connection setting.
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
 
 public:
     // A chat message is a few hundred bytes; anything near this is not one,
@@ -35,6 +41,10 @@ public:
     static constexpr qint64 maxIncomingMessageSize = 64 * 1024;
     // A login server that takes longer than this to answer is taken as gone.
     static constexpr int validationTimeoutMs = 10000;
+    // The same for the chat socket's opening: TCP connect, TLS and the upgrade.
+    static constexpr int openingTimeoutMs = 10000;
+    // A login answer is a short JSON object; a longer body is not read on.
+    static constexpr qint64 maxValidationBodySize = 64 * 1024;
 
     explicit TextClient(QObject *parent = nullptr);
     ~TextClient() override;
@@ -45,7 +55,13 @@ public:
     QString textPassword() const { return m_textPassword; }
     bool textUseSSL() const { return m_textUseSSL; }
     bool connected() const { return m_connected; }
+    bool connecting() const { return m_connecting; }
     ChatMessageModel *messageHistory() const { return m_messageHistory; }
+    QString lastError() const { return m_lastError; }
+
+    // How long the login request and the socket's opening may each take
+    // (10 s unless set).
+    void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
 
     Q_INVOKABLE void connectToServer();
     Q_INVOKABLE void disconnectFromServer();
@@ -71,16 +87,29 @@ signals:
     void textPasswordChanged(QString textPassword);
     void textUseSSLChanged(bool textUseSSL);
     void connectedChanged(bool connected);
+    void connectingChanged(bool connecting);
     void messageHistoryChanged(ChatMessageModel *messageHistory);
     void messageReceived(QString message);
     void loginError(QString errorMessage);
+    void lastErrorChanged(QString lastError);
 
 private:
     // Refuses (with loginError) texts that would break out of the request.
     bool checkRequestTexts();
     void openChatSocket();
+    void readValidationBody(QNetworkReply *reply);
+    // Ends the login under way without a further word from its reply.
+    void dropValidation();
+    // Ends a socket still opening, its own errors unheard.
+    void abandonOpening();
+    bool socketOpening() const;
+    void onAttemptTimedOut();
     void onSocketError(QAbstractSocket::SocketError error);
     void setConnected(bool connected);
+    void updateConnecting();
+    void setLastError(const QString &lastError);
+    void clearLastError() { setLastError(QString()); }
+    template <typename T> bool assignSetting(T &member, const T &value, void (TextClient::*changed)(T));
 
     QString m_textHost;
     QString m_textDisplayName;
@@ -88,10 +117,15 @@ private:
     QString m_textPassword;
     bool m_textUseSSL = false;
     bool m_connected = false;
+    bool m_connecting = false;
     ChatMessageModel *m_messageHistory = nullptr;
+    QString m_lastError;
     std::unique_ptr<QWebSocket> m_webSocket;
     std::unique_ptr<QNetworkAccessManager> networkAccess; // destroyed before the socket
     QString connectedDisplayName;
     QPointer<QNetworkReply> pendingValidation; // a validate request under way
+    QByteArray validationBody;                 // of the pending validation, as far as it came
+    QTimer attemptTimer;                       // the time left to the login or the opening
+    int timeLimitMs = validationTimeoutMs;
     bool handshakeErrorReported = false;
 };

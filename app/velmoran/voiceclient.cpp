@@ -31,6 +31,27 @@ QAudioFormat voiceFormat()
     return format;
 }
 
+// The texts of errorOccurred and statusMessage stay English (the log and the
+// tests read them); the settings show them through the catalogues under this
+// class's name.
+const char *const missingFieldsText = QT_TRANSLATE_NOOP("VoiceClient", "Missing host, username, or password");
+const char *const invalidCharactersText =
+    QT_TRANSLATE_NOOP("VoiceClient", "Invalid characters in host, user name or password");
+const char *const connectionFailedText = QT_TRANSLATE_NOOP("VoiceClient", "Connection failed");
+const char *const encoderFailedText = QT_TRANSLATE_NOOP("VoiceClient", "Failed to create Opus encoder: %1");
+const char *const decoderFailedText = QT_TRANSLATE_NOOP("VoiceClient", "Failed to create Opus decoder: %1");
+const char *const captureFailedText = QT_TRANSLATE_NOOP("VoiceClient", "Failed to start audio capture");
+const char *const playbackFailedText = QT_TRANSLATE_NOOP("VoiceClient", "Failed to start audio playback");
+const char *const connectedText = QT_TRANSLATE_NOOP("VoiceClient", "Connected to voice server");
+const char *const disconnectedText = QT_TRANSLATE_NOOP("VoiceClient", "Disconnected from voice server");
+const char *const captureStartedText = QT_TRANSLATE_NOOP("VoiceClient", "Audio capture started");
+const char *const playbackStartedText = QT_TRANSLATE_NOOP("VoiceClient", "Audio playback started");
+
+QString english(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
 QString opusErrorText(int error)
 {
     return QString::fromLatin1(opus_strerror(error));
@@ -52,6 +73,10 @@ VoiceClient::VoiceClient(std::unique_ptr<VoiceAudio> audioDevices, QObject *pare
     connectWebSocketError(webSocket, this, &VoiceClient::onWebSocketError);
     connect(webSocket, &QWebSocket::binaryMessageReceived, this, &VoiceClient::onBinaryMessageReceived);
     connect(this, &VoiceClient::errorOccurred, this, &VoiceClient::setLastError);
+    connect(webSocket, &QWebSocket::stateChanged, this, &VoiceClient::updateConnecting);
+    // Qt 6.4's socket has no limit of its own on the opening handshake.
+    openingTimer.setSingleShot(true);
+    connect(&openingTimer, &QTimer::timeout, this, &VoiceClient::onOpeningTimedOut);
     // Certificate checks stay on: errors are only logged, never ignored.
     connect(webSocket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
@@ -62,6 +87,7 @@ VoiceClient::VoiceClient(std::unique_ptr<VoiceAudio> audioDevices, QObject *pare
 
 VoiceClient::~VoiceClient()
 {
+    openingTimer.stop();
     stopAudioCapture();
     stopAudioPlayback();
     releaseOpus();
@@ -143,7 +169,7 @@ void VoiceClient::connectToServer()
 {
     setLastError(QString());
     if (m_voiceHost.isEmpty() || m_voiceUsername.isEmpty() || m_voicePassword.isEmpty()) {
-        emit errorOccurred(QStringLiteral("Missing host, username, or password"));
+        emit errorOccurred(english(missingFieldsText));
         return;
     }
     if (!ServiceAuth::isSafeForRequest(m_voiceHost) || !ServiceAuth::isSafeForRequest(m_voiceUsername) ||
@@ -151,7 +177,7 @@ void VoiceClient::connectToServer()
         qCWarning(lcTelemetry)
             << "[VoiceClient] Connection refused: host, user name or password holds a line break or "
                "NUL character";
-        emit errorOccurred(QStringLiteral("Invalid characters in host, user name or password"));
+        emit errorOccurred(english(invalidCharactersText));
         return;
     }
     // A second open on a socket that is opening or open would abort the first.
@@ -165,7 +191,12 @@ void VoiceClient::connectToServer()
     request.setRawHeader("Authorization", ServiceAuth::bearerValue(m_voiceUsername, m_voicePassword));
     ServiceAuth::warnIfUnencrypted("VoiceClient", m_voiceUseSSL, m_voiceHost, m_voiceUsername,
                                    m_voicePassword);
+    openingAbandoned = false;
     webSocket->open(request);
+    // Without a limit, a service that never answers keeps the socket opening,
+    // and every later Connect is ignored.
+    openingTimer.start(timeLimitMs);
+    updateConnecting();
 }
 
 void VoiceClient::disconnectFromServer()
@@ -173,7 +204,44 @@ void VoiceClient::disconnectFromServer()
     setLastError(QString());
     stopAudioCapture();
     stopAudioPlayback();
-    webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    // An opening still under way ends here without a word; a close frame is
+    // for an open link only.
+    if (socketOpening())
+        abandonOpening();
+    else
+        webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+bool VoiceClient::socketOpening() const
+{
+    return !m_connected && webSocket->state() != QAbstractSocket::UnconnectedState &&
+           webSocket->state() != QAbstractSocket::ClosingState;
+}
+
+void VoiceClient::abandonOpening()
+{
+    openingTimer.stop();
+    openingAbandoned = true;
+    webSocket->abort();
+    updateConnecting();
+}
+
+void VoiceClient::onOpeningTimedOut()
+{
+    if (!socketOpening())
+        return;
+    qCWarning(lcTelemetry) << "[VoiceClient] Voice socket not open within" << timeLimitMs << "ms";
+    abandonOpening();
+    setStatusMessage(english(connectionFailedText));
+    emit errorOccurred(english(connectionFailedText));
+}
+
+void VoiceClient::updateConnecting()
+{
+    const bool connecting = socketOpening();
+    if (!connecting)
+        openingTimer.stop();
+    assignProperty(this, m_connecting, connecting, &VoiceClient::connectingChanged);
 }
 
 void VoiceClient::setupOpus()
@@ -185,7 +253,7 @@ void VoiceClient::setupOpus()
     if (!encoder || error != OPUS_OK) {
         if (encoder)
             opus_encoder_destroy(encoder);
-        emit errorOccurred(QStringLiteral("Failed to create Opus encoder: %1").arg(opusErrorText(error)));
+        emit errorOccurred(english(encoderFailedText).arg(opusErrorText(error)));
         return;
     }
     opus_encoder_ctl(encoder, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
@@ -198,7 +266,7 @@ void VoiceClient::setupOpus()
     if (!decoder || error != OPUS_OK) {
         if (decoder)
             opus_decoder_destroy(decoder);
-        emit errorOccurred(QStringLiteral("Failed to create Opus decoder: %1").arg(opusErrorText(error)));
+        emit errorOccurred(english(decoderFailedText).arg(opusErrorText(error)));
         return;
     }
     opusDecoder = decoder;
@@ -225,12 +293,12 @@ void VoiceClient::startAudioCapture()
     if (!captureDevice) {
         // The audio seam has let go of its source, so a later start tries
         // afresh; the codecs stay, so received voice is still played.
-        emit errorOccurred(QStringLiteral("Failed to start audio capture"));
+        emit errorOccurred(english(captureFailedText));
         return;
     }
     connect(captureDevice, &QIODevice::readyRead, this, &VoiceClient::onCaptureReadyRead);
     setLastError(QString());
-    setStatusMessage(QStringLiteral("Audio capture started"));
+    setStatusMessage(english(captureStartedText));
     emit connectionStatusChanged();
 }
 
@@ -254,10 +322,10 @@ void VoiceClient::startAudioPlayback()
         return;
     playbackDevice = audio->startPlayback(voiceFormat());
     if (!playbackDevice) {
-        emit errorOccurred(QStringLiteral("Failed to start audio playback"));
+        emit errorOccurred(english(playbackFailedText));
         return;
     }
-    setStatusMessage(QStringLiteral("Audio playback started"));
+    setStatusMessage(english(playbackStartedText));
     emit connectionStatusChanged();
 }
 
@@ -370,8 +438,10 @@ void VoiceClient::onBinaryMessageReceived(QByteArray message)
 
 void VoiceClient::onConnected()
 {
+    openingTimer.stop();
     setConnected(true);
-    setStatusMessage(QStringLiteral("Connected to voice server"));
+    updateConnecting();
+    setStatusMessage(english(connectedText));
     emit connectionStatusChanged();
     audio->playCue(VoiceAudio::Cue::Connected);
 }
@@ -379,7 +449,8 @@ void VoiceClient::onConnected()
 void VoiceClient::onDisconnected()
 {
     setConnected(false);
-    setStatusMessage(QStringLiteral("Disconnected from voice server"));
+    updateConnecting();
+    setStatusMessage(english(disconnectedText));
     emit connectionStatusChanged();
     stopAudioCapture();
     audio->playCue(VoiceAudio::Cue::Stop);
@@ -387,6 +458,8 @@ void VoiceClient::onDisconnected()
 
 void VoiceClient::onWebSocketError(QAbstractSocket::SocketError)
 {
+    if (openingAbandoned)
+        return;
     emit errorOccurred(webSocket->errorString());
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -31,6 +32,8 @@ class VoiceClient : public QObject
     Q_PROPERTY(QString voiceUsername READ voiceUsername WRITE set_voiceUsername NOTIFY voiceUsernameChanged)
     Q_PROPERTY(QString voicePassword READ voicePassword WRITE set_voicePassword NOTIFY voicePasswordChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    // From Connect until the socket is open or back to idle.
+    Q_PROPERTY(bool connecting READ connecting NOTIFY connectingChanged)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
     // The text of the last errorOccurred, for the settings to show beside the
     // status until the user's next connect or disconnect or a capture that starts.
@@ -48,6 +51,9 @@ public:
     static constexpr int bitRate = 40000;
     // The longest Opus packet (120 ms) is a few kB; nothing near this is one.
     static constexpr qint64 maxIncomingMessageSize = 64 * 1024;
+    // A service that has not opened the socket in this time (TCP connect,
+    // TLS and the upgrade) is taken as gone.
+    static constexpr int openingTimeoutMs = 10000;
 
     // With no audio given, the client uses the default devices through Qt Multimedia.
     explicit VoiceClient(QObject *parent = nullptr);
@@ -58,6 +64,7 @@ public:
     QString voiceUsername() const { return m_voiceUsername; }
     QString voicePassword() const { return m_voicePassword; }
     bool connected() const { return m_connected; }
+    bool connecting() const { return m_connecting; }
     QString statusMessage() const { return m_statusMessage; }
     QString lastError() const { return m_lastError; }
     bool voiceActivityDetected() const { return m_voiceActivityDetected; }
@@ -76,6 +83,8 @@ public:
 
     // The address the next connectToServer opens.
     QUrl serviceUrl() const;
+    // How long the socket's opening may take (10 s unless set).
+    void setTimeLimit(int milliseconds) { timeLimitMs = milliseconds; }
     bool captureRunning() const { return captureDevice != nullptr; }
     bool playbackRunning() const { return playbackDevice != nullptr; }
 
@@ -97,6 +106,7 @@ signals:
     void voiceUsernameChanged(QString voiceUsername);
     void voicePasswordChanged(QString voicePassword);
     void connectedChanged(bool connected);
+    void connectingChanged(bool connecting);
     void statusMessageChanged(QString statusMessage);
     void lastErrorChanged(QString lastError);
     void voiceActivityDetectedChanged(bool voiceActivityDetected);
@@ -121,11 +131,17 @@ private:
     void setLastError(const QString &lastError);
     void setConnected(bool connected);
     void setVoiceActivityDetected(bool detected);
+    bool socketOpening() const;
+    // Ends a socket still opening, its own errors unheard.
+    void abandonOpening();
+    void onOpeningTimedOut();
+    void updateConnecting();
 
     QString m_voiceHost;
     QString m_voiceUsername;
     QString m_voicePassword;
     bool m_connected = false;
+    bool m_connecting = false;
     QString m_statusMessage;
     QString m_lastError;
     bool m_voiceActivityDetected = false;
@@ -145,4 +161,7 @@ private:
     std::array<unsigned char, maxPacketBytes> packetBuffer{};
     bool pushToTalkActive = false;
     bool preRollSent = false;
+    QTimer openingTimer; // the time left to the socket's opening
+    int timeLimitMs = openingTimeoutMs;
+    bool openingAbandoned = false; // the socket's errors of that attempt go unheard
 };

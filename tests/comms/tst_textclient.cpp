@@ -26,6 +26,13 @@ QByteArray rawDisplayName(const QByteArray &requestLine)
     return at < 0 ? QByteArray() : path.mid(at + 13);
 }
 
+// A refusal body of exactly size bytes whose "error" member is text.
+QByteArray paddedRefusal(const QString &text, qsizetype size)
+{
+    const QByteArray head = R"({"error":")" + text.toUtf8() + R"(","pad":")";
+    return head + QByteArray(size - head.size() - 2, 'x') + R"("})";
+}
+
 } // namespace
 
 class TestTextClient : public QObject
@@ -363,6 +370,123 @@ private slots:
         QCOMPARE(s.errors.at(0).at(0).toString(), connectionFailed);
         QTest::qWait(100);
         QCOMPARE(s.errors.size(), 1);
+    }
+
+    // A chat socket whose upgrade is never answered: at the limit one
+    // failure, and Connect opens a new connection; Cancel (Disconnect while
+    // connecting) ends an attempt without a word.
+    void openingNeverAnswered()
+    {
+        Session s;
+        const int limitMs = 300;
+        s.client.setTimeLimit(limitMs);
+        s.peer.server.setAnswerUpgrades(false);
+        QSignalSpy connecting(&s.client, &TextClient::connectingChanged);
+
+        s.client.connectToServer();
+        QVERIFY(s.client.connecting());
+        QTRY_COMPARE(s.peer.server.connectionCount(), 1);
+        QVERIFY(s.client.connecting());
+        QTRY_COMPARE(s.errors.size(), 1);
+        QCOMPARE(s.errors.at(0).at(0).toString(), connectionFailed);
+        QCOMPARE(s.client.lastError(), connectionFailed);
+        QVERIFY(!s.client.connecting());
+        QCOMPARE(connecting.size(), 2);
+        QTest::qWait(limitMs + 200);
+        QCOMPARE(s.errors.size(), 1);
+
+        s.client.connectToServer();
+        QCOMPARE(s.client.lastError(), QString());
+        QTRY_COMPARE(s.peer.server.connectionCount(), 2);
+        s.client.disconnectFromServer();
+        QVERIFY(!s.client.connecting());
+        QTest::qWait(limitMs + 200);
+        QCOMPARE(s.errors.size(), 1);
+        QCOMPARE(s.client.lastError(), QString());
+
+        s.peer.server.setAnswerUpgrades(true);
+        s.client.connectToServer();
+        QTRY_VERIFY(s.client.connected());
+        QVERIFY(!s.client.connecting());
+        QCOMPARE(s.peer.server.httpRequests().size(), 3);
+    }
+
+    // The limit holds for the whole login request: an answer that arrives a
+    // byte at a time is as good as none.
+    void drippingLoginAnswer()
+    {
+        Session s;
+        s.client.setTimeLimit(300);
+        TestWebSocketServer::HttpResponse dripping{200, QByteArray(200, ' ') + "{}", {}};
+        dripping.dripIntervalMs = 50;
+        s.peer.server.setHttpResponse("/validate", dripping);
+        s.client.connectToServer();
+        QTRY_COMPARE(s.errors.size(), 1);
+        QCOMPARE(s.errors.at(0).at(0).toString(), connectionFailed);
+        QVERIFY(!s.client.connecting());
+        QTest::qWait(200);
+        QCOMPARE(s.peer.server.connectionCount(), 0);
+        QCOMPARE(s.errors.size(), 1);
+    }
+
+    // A login answer is read up to 64 KiB, as it arrives: a longer one fails
+    // the login without waiting for its end, whatever its status.
+    void loginAnswerSize_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<QString>("error");
+        const QString refusal = QStringLiteral("Vehicle not on your team");
+        const qsizetype limit = TextClient::maxValidationBodySize;
+        QTest::newRow("refusal of 64 KiB") << 403 << paddedRefusal(refusal, limit) << qint64(-1) << refusal;
+        QTest::newRow("refusal of 64 KiB and a byte")
+            << 403 << paddedRefusal(refusal, limit + 1) << qint64(-1) << connectionFailed;
+        QTest::newRow("acceptance with a long body")
+            << 200 << QByteArray(100 * 1024, ' ') << qint64(-1) << connectionFailed;
+        // 1 MiB of an announced 300 MB, the rest never sent.
+        QTest::newRow("refusal without end")
+            << 403 << paddedRefusal(refusal, 1024 * 1024) << qint64(300'000'000) << connectionFailed;
+    }
+
+    void loginAnswerSize()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, announced);
+        QFETCH(QString, error);
+        Session s;
+        TestWebSocketServer::HttpResponse response{status, body, {}};
+        response.announcedLength = announced;
+        s.peer.server.setHttpResponse("/validate", response);
+        s.client.connectToServer();
+        // Well before the 10 s limit.
+        QTRY_COMPARE_WITH_TIMEOUT(s.errors.size(), 1, TextClient::validationTimeoutMs / 2);
+        QCOMPARE(s.errors.at(0).at(0).toString(), error);
+        QVERIFY(!s.client.connecting());
+        QTest::qWait(100);
+        QCOMPARE(s.peer.server.connectionCount(), 0);
+        QCOMPARE(s.errors.size(), 1);
+    }
+
+    // The last failure stays readable until the next Connect, Disconnect or
+    // change of a connection setting.
+    void lastErrorKeepsTheLastFailure()
+    {
+        Session s;
+        s.client.set_textPassword(QString());
+        s.client.connectToServer();
+        QCOMPARE(s.client.lastError(), missingParameters);
+        s.client.set_textPassword(QStringLiteral("pa55-w0rd"));
+        QCOMPARE(s.client.lastError(), QString());
+
+        s.peer.refuseLogins(403, R"({"error":"Vehicle not on your team"})");
+        s.client.connectToServer();
+        QTRY_COMPARE(s.client.lastError(), QStringLiteral("Vehicle not on your team"));
+        s.client.set_textUseSSL(false); // unchanged: no change of the settings
+        QCOMPARE(s.client.lastError(), QStringLiteral("Vehicle not on your team"));
+        s.client.disconnectFromServer();
+        QCOMPARE(s.client.lastError(), QString());
     }
 
     // With TLS chosen, the login goes out as TLS: a plain peer never sees a

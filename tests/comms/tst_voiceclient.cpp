@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QWebSocketServer>
 
@@ -26,6 +28,23 @@ bool allTwentyMs(const QList<QByteArray> &packets)
     }
     return true;
 }
+
+// Accepts connections and never says a word: no TLS, no upgrade.
+struct SilentServer
+{
+    QTcpServer server;
+    QList<QTcpSocket *> accepted;
+
+    SilentServer()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                accepted << socket;
+        });
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server.serverPort()); }
+};
 
 } // namespace
 
@@ -391,6 +410,57 @@ private slots:
         QTRY_VERIFY(!link.errors.isEmpty());
         QVERIFY(!link.errors.at(0).at(0).toString().isEmpty());
         QVERIFY(!link.client.connected());
+    }
+
+    // A service that accepts the connection and never opens the socket: at
+    // the limit one failure, also as the status, and Connect opens a new
+    // connection; Cancel (Disconnect while connecting) ends an attempt
+    // without a word.
+    void openingNeverAnswered_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("upgrade unanswered") << false;
+        QTest::newRow("TLS unanswered") << true;
+    }
+
+    void openingNeverAnswered()
+    {
+        QFETCH(bool, tls);
+        const QString connectionFailed = QStringLiteral("Connection failed");
+        SilentServer silent;
+        Link link(false);
+        const int limitMs = 300;
+        link.client.setTimeLimit(limitMs);
+        link.client.set_voiceHost(silent.host());
+        link.client.set_voiceUseSSL(tls);
+        QSignalSpy connecting(&link.client, &VoiceClient::connectingChanged);
+
+        link.client.connectToServer();
+        QVERIFY(link.client.connecting());
+        QTRY_COMPARE(silent.accepted.size(), 1);
+        QVERIFY(link.client.connecting());
+        QTRY_COMPARE(link.errors.size(), 1);
+        QCOMPARE(link.errors.at(0).at(0).toString(), connectionFailed);
+        QCOMPARE(link.client.statusMessage(), connectionFailed);
+        QCOMPARE(link.client.lastError(), connectionFailed);
+        QVERIFY(!link.client.connecting());
+        QCOMPARE(connecting.size(), 2);
+        QTest::qWait(limitMs + 200);
+        QCOMPARE(link.errors.size(), 1);
+        QCOMPARE(link.client.statusMessage(), connectionFailed);
+
+        link.client.connectToServer();
+        QTRY_COMPARE(silent.accepted.size(), 2);
+        link.client.disconnectFromServer();
+        QVERIFY(!link.client.connecting());
+        QTest::qWait(limitMs + 200);
+        QCOMPARE(link.errors.size(), 1);
+        QCOMPARE(link.client.lastError(), QString());
+
+        link.client.set_voiceHost(link.peer.server.hostAndPort());
+        link.client.set_voiceUseSSL(false);
+        QVERIFY(link.connect());
+        QVERIFY(!link.client.connecting());
     }
 
     // Certificate checks stay on: a peer with a self-signed certificate is refused.

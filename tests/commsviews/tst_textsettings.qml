@@ -9,6 +9,10 @@ Item {
     TextSettingsView {
         id: view
     }
+    Component {
+        id: viewComponent
+        TextSettingsView {}
+    }
 
     TestCase {
         name: "TextSettingsView"
@@ -51,6 +55,46 @@ Item {
             compare(error.text, "")
             verify(!error.visible)
             setup.acceptChat()
+        }
+
+        // A failure met while the pop-up was closed (File › Connect Text Chat)
+        // shows when it opens, until the next finished edit or Connect.
+        function test_errorFromTheMenuShowsInThePopUp() {
+            textClient.disconnectFromServer()
+            tryCompare(textClient, "connected", false, 5000)
+            setup.prepareChat()
+            textClient.textPassword = "" // as after a restart without a credential store
+            textClient.connectToServer()
+            const opened = createTemporaryObject(viewComponent, view.parent)
+            const error = findNamed(opened, "errorLine")
+            compare(error.text, "Missing connection parameters")
+            verify(error.visible)
+
+            const password = findNamed(opened, "passwordField").textInput
+            password.forceActiveFocus()
+            wait(50) // the field selects its text one turn after it takes the focus
+            keyClick(Qt.Key_P)
+            keyClick(Qt.Key_W)
+            keyClick(Qt.Key_Return)
+            compare(textClient.textPassword, "pw")
+            compare(error.text, "")
+            // Nor in a pop-up opened afresh.
+            compare(findNamed(createTemporaryObject(viewComponent, view.parent), "errorLine").text, "")
+
+            textClient.textPassword = ""
+            mouseClick(findNamed(opened, "connectButton"))
+            compare(error.text, "Missing connection parameters")
+            textClient.textPassword = "pw"
+            setup.refuseChat(403, '{"error":"Vehicle not on your team"}')
+            mouseClick(findNamed(opened, "connectButton"))
+            compare(error.text, "") // Connect clears it at once
+            tryCompare(error, "text", "Vehicle not on your team", 5000)
+            setup.acceptChat()
+            mouseClick(findNamed(opened, "connectButton"))
+            compare(error.text, "")
+            tryCompare(textClient, "connected", true, 5000)
+            mouseClick(findNamed(opened, "connectButton"))
+            tryCompare(textClient, "connected", false, 5000)
         }
     }
 }

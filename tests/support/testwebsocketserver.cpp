@@ -4,8 +4,10 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <cctype>
+#include <memory>
 
 QByteArray TestWebSocketServer::Handshake::header(const QByteArray &name) const
 {
@@ -96,6 +98,8 @@ void TestWebSocketServer::onTcpConnection()
                 return;
             }
             m_handshakes.append(h);
+            if (!answerUpgrades)
+                return;
             if (refuseStatus != 0) {
                 socket->write("HTTP/1.1 " + QByteArray::number(refuseStatus) +
                               " Refused\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -114,10 +118,31 @@ void TestWebSocketServer::answerHttp(QTcpSocket *socket, const Handshake &reques
     QByteArray path = parts.size() > 1 ? parts.at(1) : QByteArray();
     path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
     const HttpResponse response = httpResponses.value(path);
-    socket->write("HTTP/1.1 " + QByteArray::number(response.status) +
-                  " Test\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\n" +
-                  response.extraHeaders + "Connection: close\r\n\r\n" + response.body);
-    socket->disconnectFromHost();
+    const qint64 length = response.announcedLength >= 0 ? response.announcedLength : response.body.size();
+    socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Length: " +
+                  QByteArray::number(length) + "\r\n" + response.extraHeaders + "Connection: close\r\n\r\n");
+    if (response.dripIntervalMs > 0) {
+        dripBody(socket, response.body, response.dripIntervalMs);
+        return;
+    }
+    socket->write(response.body);
+    if (length <= response.body.size())
+        socket->disconnectFromHost();
+}
+
+void TestWebSocketServer::dripBody(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, body, sent, timer] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(intervalMs);
 }
 
 void TestWebSocketServer::onWebSocketConnection()

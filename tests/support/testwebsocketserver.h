@@ -41,12 +41,20 @@ public:
 
     // When non-zero, every handshake is answered with this HTTP status and closed.
     void setRefuseStatus(int status) { refuseStatus = status; }
+    // When false, opening requests are recorded and never answered; the
+    // connection stays open until the client drops it.
+    void setAnswerUpgrades(bool answer) { answerUpgrades = answer; }
 
     struct HttpResponse
     {
         int status = 404;
         QByteArray body;
         QByteArray extraHeaders; // complete "Name: value\r\n" lines
+        // When non-zero, the body goes out one byte per this many milliseconds.
+        int dripIntervalMs = 0;
+        // When at least 0, the Content-Length sent instead of the body's; with
+        // more announced than sent, the connection stays open after the body.
+        qint64 announcedLength = -1;
     };
     // The answer to a plain HTTP request for path (without the query).
     void setHttpResponse(const QByteArray &path, const HttpResponse &response)
@@ -90,10 +98,12 @@ private:
     void onTcpConnection();
     void onWebSocketConnection();
     void answerHttp(QTcpSocket *socket, const Handshake &request);
+    void dripBody(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
     QTcpServer tcpServer;
     QWebSocketServer wsServer;
     int refuseStatus = 0;
+    bool answerUpgrades = true;
     QHash<QByteArray, HttpResponse> httpResponses;
     QList<Handshake> m_httpRequests;
     QList<Handshake> m_handshakes;

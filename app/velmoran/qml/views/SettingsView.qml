@@ -38,7 +38,6 @@ SettingsPanel {
         onEditingFinished: root.client.password = text
     }
     PasswordNote {
-        objectName: "passwordNote"
         setting: "password"
     }
     CvCheckBox {

@@ -4,36 +4,53 @@ import QtQuick.Layouts
 import Corvak.Misc
 import Corvak.UIComponents
 
-// The text chat connection. A refused login shows the service's text until
-// the next edit; the fields are locked while connected.
+// The text chat connection. The client's last failure, met while this pop-up
+// was open or not, shows until the next finished edit, Connect or
+// Disconnect; the fields are locked while connected, and an attempt under
+// way can be cancelled.
 SettingsPanel {
     id: root
 
     readonly property var client: textClient
     readonly property bool editable: !(client && client.connected)
+    readonly property bool connecting: client ? client.connecting : false
     readonly property int fieldWidth: 120 + 260
+    // False once an edit finished after the last failure.
+    property bool errorShown: true
 
     function edited(property, text) {
         if (root.client[property] !== text)
             root.client[property] = text
-        errorLine.text = ""
+        errorShown = false
     }
 
     label: qsTr("Text Chat Settings")
 
     Connections {
         target: root.client
-        function onLoginError(errorMessage) { errorLine.text = errorMessage }
+        function onLoginError() { root.errorShown = true }
     }
 
-    CvText {
-        id: errorLine
-        objectName: "errorLine"
-        visible: text !== ""
+    // The error line keeps one line's room when empty: a finished edit hides
+    // it, and that may be the press of a click on Connect, whose release
+    // would miss a button that moved up.
+    Item {
         Layout.maximumWidth: root.fieldWidth
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        color: Style.colorError
+        implicitHeight: errorLine.implicitHeight
+
+        CvText {
+            id: errorLine
+            objectName: "errorLine"
+            width: parent.width
+            // The client's texts through the catalogues; a service's own
+            // text, or Qt's, is in none and shows as received.
+            text: root.errorShown && root.client && root.client.lastError !== ""
+                  ? qsTranslate("TextClient", root.client.lastError) : ""
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            color: Style.colorError
+        }
     }
     CvText {
         text: qsTr("Connection Settings")
@@ -77,7 +94,6 @@ SettingsPanel {
         onEditingFinished: root.edited("textPassword", text)
     }
     PasswordNote {
-        objectName: "passwordNote"
         setting: "textPassword"
     }
     CvCheckBox {
@@ -88,12 +104,13 @@ SettingsPanel {
         checked: root.client ? root.client.textUseSSL : false
         onToggled: {
             root.client.textUseSSL = checked
-            errorLine.text = ""
+            root.errorShown = false
         }
     }
     CvButton {
         objectName: "connectButton"
-        text: root.editable ? qsTr("Connect") : qsTr("Disconnect")
-        onClicked: root.editable ? root.client.connectToServer() : root.client.disconnectFromServer()
+        text: !root.editable ? qsTr("Disconnect") : root.connecting ? qsTr("Cancel") : qsTr("Connect")
+        onClicked: root.editable && !root.connecting ? root.client.connectToServer()
+                                                     : root.client.disconnectFromServer()
     }
 }

@@ -14,6 +14,7 @@ SettingsPanel {
     readonly property var client: voiceClient
     readonly property var settings: settingsPresenter
     readonly property bool editable: !(client && client.connected)
+    readonly property bool connecting: client ? client.connecting : false
     readonly property int fieldWidth: 120 + 260
     property bool listening: false
 
@@ -27,6 +28,18 @@ SettingsPanel {
         return stored === undefined || stored === true || stored === "true"
     }
 
+    // The client's texts through the catalogues; a text in none (Qt's socket
+    // errors) shows as received, and so does the library's text after an
+    // Opus failure.
+    function shown(text) {
+        if (text === "")
+            return ""
+        for (const start of ["Failed to create Opus encoder: ", "Failed to create Opus decoder: "]) {
+            if (text.startsWith(start))
+                return qsTranslate("VoiceClient", start + "%1").arg(text.slice(start.length))
+        }
+        return qsTranslate("VoiceClient", text)
+    }
     function startListening() {
         listening = true
         keyBox.forceActiveFocus()
@@ -76,7 +89,6 @@ SettingsPanel {
         onEditingFinished: if (root.client.voicePassword !== text) root.client.voicePassword = text
     }
     PasswordNote {
-        objectName: "passwordNote"
         setting: "voicePassword"
     }
     CvCheckBox {
@@ -114,24 +126,27 @@ SettingsPanel {
     }
     CvButton {
         objectName: "connectButton"
-        text: root.editable ? qsTr("Connect") : qsTr("Disconnect")
-        onClicked: root.editable ? root.client.connectToServer() : root.client.disconnectFromServer()
+        text: !root.editable ? qsTr("Disconnect") : root.connecting ? qsTr("Cancel") : qsTr("Connect")
+        onClicked: root.editable && !root.connecting ? root.client.connectToServer()
+                                                     : root.client.disconnectFromServer()
     }
     // The last failure stays beside the status: a capture that fails while
     // connecting is followed by "Connected to voice server".
     Row {
         spacing: 2 * Style.dimensionSpacing
         CvText {
+            id: statusText
             objectName: "statusText"
-            text: root.client ? root.client.statusMessage : ""
+            text: root.client ? root.shown(root.client.statusMessage) : ""
         }
         CvText {
             objectName: "errorText"
-            visible: text !== ""
+            // Said once where the status already says it.
+            visible: text !== "" && text !== statusText.text
             width: Math.min(implicitWidth, root.fieldWidth)
             wrapMode: Text.Wrap
             color: Style.colorError
-            text: root.client ? root.client.lastError : ""
+            text: root.client ? root.shown(root.client.lastError) : ""
         }
     }
 
