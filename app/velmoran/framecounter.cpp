@@ -18,8 +18,8 @@ void FrameCounter::watch(QQuickWindow *window, const QString &name)
 {
     m_frames.insert(name, 0);
     // Threaded loops swap on their render thread: counted here, on ours.
-    connect(window, &QQuickWindow::frameSwapped, this, [this, name] { countFrame(name); },
-            Qt::QueuedConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [this, name] { countFrame(name); }, Qt::QueuedConnection);
 }
 
 void FrameCounter::countFrame(const QString &name)

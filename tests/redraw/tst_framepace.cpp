@@ -96,8 +96,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int i = 1; i <= 100; ++i) {
-            server.sendBinary(TelemetryFrames::plain(1000 + 20 * i,
-                                                     {{engineSpeed, 1000.0 + 50 * i}, {coolant, 80.0 + 0.1 * i}}));
+            server.sendBinary(TelemetryFrames::plain(
+                1000 + 20 * i, {{engineSpeed, 1000.0 + 50 * i}, {coolant, 80.0 + 0.1 * i}}));
             // On the clock, not after each wait: a late turn sends at once.
             while (clock.elapsed() < 20 * i)
                 QTest::qWait(1);
@@ -107,7 +107,8 @@ private slots:
         const int batches = counter->batches() - batchesBefore;
         QCOMPARE(batches, 100);
         QVERIFY2(frames > 0, "the plots should have moved");
-        QVERIFY2(frames <= batches + 2, qPrintable(QString("%1 frames for %2 batches").arg(frames).arg(batches)));
+        QVERIFY2(frames <= batches + 2,
+                 qPrintable(QString("%1 frames for %2 batches").arg(frames).arg(batches)));
         client->disconnect();
     }
 };
