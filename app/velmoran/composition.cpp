@@ -14,6 +14,7 @@
 #include "datafolder.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
+#include "framecounter.h"
 #include "helppresenter.h"
 #include "keychaincredentialstore.h"
 #include "livedatafilter.h"
@@ -103,6 +104,7 @@ struct Composition::Parts
     std::unique_ptr<LiveDataMux> mux;
     std::unique_ptr<LiveDataThrottle> throttle;
     std::unique_ptr<RealtimeChannelValuesModel> realtimeChannelValues;
+    std::unique_ptr<FrameCounter> frameCounter;
     std::unique_ptr<AccessPresenter> access;
     ProcessPresenter *process = nullptr; // the process's own singleton
     std::unique_ptr<CursorPositionProvider> cursorPosition;
@@ -236,6 +238,11 @@ void Composition::wireLiveData()
     p.realtimeChannelValues = std::make_unique<RealtimeChannelValuesModel>(p.realtimeChannelData.get());
     QObject::connect(p.realtimeChannelData.get(), &RealtimeChannelData::realtimeChannelValuesChanged,
                      p.realtimeChannelValues.get(), &RealtimeChannelValuesModel::updateChannelValues);
+
+    // Frames against batches, for anyone who asks the log (the windows join as they open).
+    p.frameCounter = std::make_unique<FrameCounter>();
+    QObject::connect(p.mux.get(), &LiveDataMux::outputValues, p.frameCounter.get(),
+                     &FrameCounter::countBatch);
 }
 
 void Composition::createPresenters()
@@ -286,7 +293,11 @@ void Composition::openWindows()
         .channelPreferences = p.channelPreferences.get(),
         .cursorPosition = p.cursorPosition.get(),
     };
-    p.windows = std::make_unique<WindowList>(p.shared);
+    FrameCounter *frameCounter = p.frameCounter.get();
+    p.windows =
+        std::make_unique<WindowList>(p.shared, [frameCounter](CvQuickView *window, const QString &name) {
+            frameCounter->watch(window, name);
+        });
     WindowList *windows = p.windows.get();
     QObject::connect(
         p.settings.get(), &SettingsPresenter::windowCountChanged, p.settings.get(),
@@ -337,6 +348,11 @@ DataLogger *Composition::dataLogger() const
 LiveDataThrottle *Composition::throttle() const
 {
     return m_parts->throttle.get();
+}
+
+FrameCounter *Composition::frameCounter() const
+{
+    return m_parts->frameCounter.get();
 }
 
 QLocale Composition::locale() const

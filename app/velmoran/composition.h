@@ -15,6 +15,7 @@ class QCoreApplication;
 namespace corvak {
 
 class CommandLineParser;
+class FrameCounter;
 class CredentialStore;
 class DataFolder;
 class SettingsPresenter;
@@ -55,6 +56,7 @@ public:
     SettingsPresenter *settings() const;
     DataLogger *dataLogger() const;
     LiveDataThrottle *throttle() const;
+    FrameCounter *frameCounter() const;
     // The locale the program runs in, once start() has resolved it.
     QLocale locale() const;
 

@@ -53,7 +53,7 @@ bool LiveDataThrottle::SeenSet::insert(CorvakId::Raw id)
 
 LiveDataThrottle::LiveDataThrottle(QObject *parent) : QObject(parent), outputTimer(new QTimer(this))
 {
-    connect(outputTimer, &QTimer::timeout, this, &LiveDataThrottle::outputTick);
+    connect(outputTimer, &QTimer::timeout, this, &LiveDataThrottle::timerTick);
     connect(this, &LiveDataThrottle::outputRateHzChanged, this,
             [this](int rate) { outputTimer->setInterval(intervalForRate(rate)); });
     outputTimer->setInterval(intervalForRate(m_outputRateHz));
@@ -79,12 +79,24 @@ bool LiveDataThrottle::set_outputRateHz(int outputRateHz)
 void LiveDataThrottle::inputValues(qulonglong monotonicTimestampMs, QList<std::pair<CorvakId, QVariant>> data)
 {
     pendingBatches.append(LiveValueBatch{monotonicTimestampMs, std::move(data)});
+    if (outputDue)
+        outputTick();
+}
+
+void LiveDataThrottle::timerTick()
+{
+    // A second tick without a batch: the stream has stopped or is sparse.
+    if (outputDue && !pendingBatches.isEmpty())
+        outputTick();
+    else
+        outputDue = true;
 }
 
 void LiveDataThrottle::outputTick()
 {
     if (pendingBatches.isEmpty())
         return;
+    outputDue = false;
 
     const LiveValueBatch &newest = pendingBatches.constLast();
     const qulonglong timestamp = newest.monotonicTimestampMs;

@@ -63,7 +63,8 @@ QUrl mainWindowUrl()
     return QUrl(QStringLiteral("qrc:/qml/Main.qml"));
 }
 
-std::unique_ptr<CvQuickView> createMainWindow(const SharedObjects &shared, const QString &name, int index)
+std::unique_ptr<CvQuickView> createMainWindow(const SharedObjects &shared, const QString &name, int index,
+                                              const std::function<void(CvQuickView *)> &beforeShown)
 {
     auto view = std::make_unique<CvQuickView>();
     view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -83,6 +84,8 @@ std::unique_ptr<CvQuickView> createMainWindow(const SharedObjects &shared, const
     view->setFlags(view->flags() | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     restoreWindowGeometry(view.get(), name);
     QCoreApplication::processEvents();
+    if (beforeShown)
+        beforeShown(view.get());
     view->setVisible(true);
     QCoreApplication::processEvents();
     return view;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class CvQuickView;
@@ -22,7 +23,8 @@ void setWindowContextProperties(QQmlContext *context, QWindow *view, const Share
 
 // Builds one shown window on the root file: its context properties, size
 // limits, frameless look and the geometry stored under name. The caller owns
-// it.
-std::unique_ptr<CvQuickView> createMainWindow(const SharedObjects &shared, const QString &name, int index);
+// it. beforeShown, when given, sees the window before its first frame.
+std::unique_ptr<CvQuickView> createMainWindow(const SharedObjects &shared, const QString &name, int index,
+                                              const std::function<void(CvQuickView *)> &beforeShown = {});
 
 } // namespace corvak

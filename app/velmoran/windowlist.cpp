@@ -5,7 +5,9 @@
 
 namespace corvak {
 
-WindowList::WindowList(const SharedObjects &shared) : m_shared(shared) {}
+WindowList::WindowList(const SharedObjects &shared, WindowAdded windowAdded)
+    : m_shared(shared), m_windowAdded(std::move(windowAdded))
+{}
 
 WindowList::~WindowList()
 {
@@ -33,7 +35,11 @@ void WindowList::updateWindowCount(int count)
 void WindowList::appendWindow()
 {
     const int index = size();
-    m_windows.push_back(createMainWindow(m_shared, QStringLiteral("window%1").arg(index), index));
+    const QString name = QStringLiteral("window%1").arg(index);
+    m_windows.push_back(createMainWindow(m_shared, name, index, [this, &name](CvQuickView *window) {
+        if (m_windowAdded)
+            m_windowAdded(window, name);
+    }));
 }
 
 void WindowList::removeLastWindow()

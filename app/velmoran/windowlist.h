@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,10 @@ public:
     static constexpr int minimumCount = 1;
     static constexpr int maximumCount = 8;
 
-    explicit WindowList(const SharedObjects &shared);
+    // Told of each window as it is added, with its name, before its first frame.
+    using WindowAdded = std::function<void(CvQuickView *window, const QString &name)>;
+
+    explicit WindowList(const SharedObjects &shared, WindowAdded windowAdded = {});
     ~WindowList();
 
     WindowList(const WindowList &) = delete;
@@ -43,6 +48,7 @@ private:
     void removeLastWindow();
 
     const SharedObjects &m_shared;
+    WindowAdded m_windowAdded;
     std::vector<std::unique_ptr<CvQuickView>> m_windows;
     int m_wantedCount = 0;
     bool m_updating = false;

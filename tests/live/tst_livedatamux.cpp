@@ -14,6 +14,64 @@ struct Input
     qulonglong timestampMs;
     LiveValueList values;
 };
+
+// Batches at the given times (ms) against the throttle's ticks at phase,
+// phase + 40, ... on a simulated clock: the throttle's own timer is stopped
+// and its timeout emitted at each tick's time.
+struct Timeline
+{
+    struct Output
+    {
+        double atMs;
+        qulonglong timestampMs; // the newest batch in it: its index
+        bool inBatchTurn;
+        int ticksBefore; // ticks since the previous output
+    };
+    QList<Output> outputs;
+
+    Timeline(const QList<double> &arrivals, double phaseMs, double untilMs)
+    {
+        LiveDataThrottle throttle;
+        QTimer *timer = throttle.findChild<QTimer *>();
+        timer->stop();
+        double now = 0;
+        bool inBatch = false;
+        int ticks = 0;
+        QObject::connect(&throttle, &LiveDataThrottle::outputValues,
+                         [&](qulonglong t, const LiveValueList &) {
+                             outputs.append({now, t, inBatch, ticks});
+                             ticks = 0;
+                         });
+        double tick = phaseMs;
+        qsizetype next = 0;
+        while (tick <= untilMs || next < arrivals.size()) {
+            if (next < arrivals.size() && arrivals[next] < tick) {
+                now = arrivals[next];
+                inBatch = true;
+                throttle.inputValues(qulonglong(next), values({{1, double(next)}}));
+                inBatch = false;
+                ++next;
+            } else {
+                now = tick;
+                ++ticks;
+                QMetaObject::invokeMethod(timer, "timeout");
+                tick += timer->interval();
+            }
+        }
+    }
+};
+
+QList<double> every20Ms(int count, int jitterMs)
+{
+    QList<double> times;
+    quint32 seed = 7;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int jitter = jitterMs ? int((seed >> 16) % quint32(2 * jitterMs + 1)) - jitterMs : 0;
+        times.append(100 + 20.0 * i + jitter);
+    }
+    return times;
+}
 } // namespace
 
 class TestLiveDataMux : public QObject
@@ -123,6 +181,56 @@ private slots:
         throttle.outputTick();
         QCOMPARE(out.entries.size(), 1);
         QCOMPARE(out.entries.at(0).values, expected);
+    }
+
+    void throttleTiming_data()
+    {
+        QTest::addColumn<QList<double>>("arrivals");
+        QTest::addColumn<double>("phaseMs");
+        QTest::addColumn<bool>("everyOutputInBatchTurn");
+        QTest::addColumn<int>("gapMs"); // between outputs once the stream runs; 0: not fixed
+        for (double phase : {0.5, 9.5, 19.5, 20.5, 39.5}) {
+            QTest::addRow("50 Hz, ticks at %.1f ms", phase) << every20Ms(100, 0) << phase << true << 40;
+            QTest::addRow("20 ms +- 3 ms, ticks at %.1f ms", phase)
+                << every20Ms(100, 3) << phase << true << 0;
+        }
+        QTest::newRow("single batch") << QList<double>{117} << 0.5 << false << 0;
+        QTest::newRow("single batch before the first tick") << QList<double>{10} << 39.5 << false << 0;
+        QTest::newRow("stream that stops") << every20Ms(6, 0) << 5.5 << false << 0;
+        QTest::newRow("paused cursor moves")
+            << QList<double>{300, 312, 325, 331, 480, 700, 702, 745, 790, 1000} << 7.5 << false << 0;
+    }
+
+    // Each output takes one tick of the timer (so at most 25 a second), comes
+    // in a batch's own turn while batches flow, and leaves no batch waiting
+    // more than two intervals. The first output after a pause may take a tick
+    // from before it, so the steady gap holds from the second one on.
+    void throttleTiming()
+    {
+        QFETCH(QList<double>, arrivals);
+        QFETCH(double, phaseMs);
+        QFETCH(bool, everyOutputInBatchTurn);
+        QFETCH(int, gapMs);
+        const Timeline timeline(arrivals, phaseMs, arrivals.last() + 200);
+        const auto &outputs = timeline.outputs;
+        QVERIFY(!outputs.isEmpty());
+        for (qsizetype i = 0; i < outputs.size(); ++i) {
+            QVERIFY2(outputs[i].ticksBefore >= 1, qPrintable(QString("output %1 took no tick").arg(i)));
+            const bool streaming = outputs[i].atMs <= arrivals.last();
+            if (everyOutputInBatchTurn && streaming)
+                QVERIFY2(outputs[i].inBatchTurn,
+                         qPrintable(QString("output %1 at %2 ms").arg(i).arg(outputs[i].atMs)));
+            if (gapMs && streaming && i > 1)
+                QCOMPARE(outputs[i].atMs - outputs[i - 1].atMs, double(gapMs));
+        }
+        for (qsizetype b = 0; b < arrivals.size(); ++b) {
+            const auto reached = std::find_if(outputs.cbegin(), outputs.cend(),
+                                              [&](const auto &o) { return o.timestampMs >= qulonglong(b); });
+            QVERIFY2(reached != outputs.cend(), qPrintable(QString("batch %1 never left").arg(b)));
+            QVERIFY2(reached->atMs - arrivals[b] <= 80,
+                     qPrintable(QString("batch %1 waited %2 ms").arg(b).arg(reached->atMs - arrivals[b])));
+        }
+        QCOMPARE(outputs.last().timestampMs, qulonglong(arrivals.size() - 1));
     }
 
     void throttleInterval_data()

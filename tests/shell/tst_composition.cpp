@@ -8,10 +8,12 @@
 #include "cvquickview.h"
 #include "datafolder.h"
 #include "datalogger.h"
+#include "framecounter.h"
 #include "helppresenter.h"
 #include "inmemorycredentialstore.h"
 #include "livedatalistmodel.h"
 #include "livedatathrottle.h"
+#include "logcapture.h"
 #include "messages_velmoran.pb.h"
 #include "settingspresenter.h"
 #include "telemetryclient.h"
@@ -318,6 +320,34 @@ private slots:
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->index(0, 0).data(259).toUInt(), coolant);
         client->disconnect();
+    }
+
+    // Every window's frames from its first one on, also of a window added
+    // later, and the multiplexer's batches; each a log line where asked for.
+    void framesAndBatchesAreCounted()
+    {
+        TestWebSocketServer server;
+        QVERIFY(server.listen());
+        QSettings().setValue("settings/host", server.hostAndPort());
+        QLoggingCategory::setFilterRules("velmoran.frames.debug=true\nvelmoran.batches.debug=true");
+        LogCapture log;
+        auto composition = start();
+        const corvak::FrameCounter *counter = composition->frameCounter();
+        QTRY_VERIFY(counter->frames("window0") >= 1);
+        QVERIFY(LogCapture::contains("frame window0"));
+        composition->settings()->set_windowCount(2);
+        QTRY_VERIFY(counter->frames("window1") >= 1);
+        QVERIFY(LogCapture::contains("frame window1"));
+
+        TelemetryClient *client = composition->shared().telemetryClient;
+        client->loginAndConnect();
+        QVERIFY(server.waitForConnections());
+        QTRY_VERIFY(client->connected());
+        server.sendBinary(TelemetryFrames::plain(500, {{coolant, 88}}));
+        QTRY_COMPARE(counter->batches(), 1);
+        QVERIFY(LogCapture::contains("batch 500"));
+        client->disconnect();
+        QLoggingCategory::setFilterRules(QString());
     }
 };
 

@@ -91,16 +91,20 @@ GpuTimePlot {
             Repeater {
                 id: legendRepeater
                 model: plot.slotsOf(plot.plottedIds)
-                delegate: Row {
+                // Placed by hand, not by a Row: a value whose width changes
+                // with every batch must not lay the legend out again, which
+                // the software scene graph answers with a frame of its own.
+                delegate: Item {
                     id: legendRow
                     required property int index
                     required property var modelData
                     readonly property color slotColor: index < plot.plottedColors.length ? plot.plottedColors[index]
                                                                                             : "white"
                     visible: modelData !== 0
-                    height: visible ? implicitHeight : 0
-                    spacing: 6
+                    width: 392
+                    height: visible ? legendName.implicitHeight : 0
                     Text {
+                        id: legendName
                         width: 320
                         elide: Text.ElideRight
                         color: legendRow.slotColor
@@ -112,6 +116,7 @@ GpuTimePlot {
                     }
                     Text {
                         objectName: "legendValue" + legendRow.index
+                        x: legendName.width + 6
                         color: legendRow.slotColor
                         font: plot.captionFont
                         text: {
