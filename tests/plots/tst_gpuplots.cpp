@@ -2,9 +2,9 @@
 #include "gputimeplot.h"
 #include "gpuxyplot.h"
 #include "logcapture.h"
+#include "plotconfig.h"
 #include "plotfixture.h"
 #include "plotlayer.h"
-#include "plotconfig.h"
 #include "plotxyview.h"
 #include "testenvironment.h"
 
@@ -216,6 +216,15 @@ private slots:
         for (int d = -1; d <= 1; ++d)
             found = found || near(image.pixel(250, 200 + d), over(red, plot), 12);
         QVERIFY2(found, qPrintable(QString::number(image.pixel(250, 200), 16)));
+    }
+
+    // A channel at the bottom of the range runs along the plot's last row.
+    void timePlotValueAtTheBottomShows()
+    {
+        m_time->set_valueMin(5);
+        const QImage image = grab();
+        for (int x : {100, 200, 340})
+            QVERIFY2(lineNear(image, Qt::Horizontal, 248, x, red), qPrintable(QString::number(x)));
     }
 
     // A vertex off the number line leaves out the segments on either side of it.

@@ -119,8 +119,14 @@ void PlotPainterNode::paintStrip(QPainter &painter)
     bool havePrevious = false;
     QPointF previous;
     quint32 previousColor = 0;
+    const qreal bottom = m_size.height();
     for (const PlotVertex &vertex : m_vertices) {
-        const QPointF p = toItem(vertex);
+        QPointF p = toItem(vertex);
+        // A value at the bottom of the range lies on the plot's lower edge, whose
+        // line would light the row below the plot: kept on the last row, as the
+        // vertex shaders keep it.
+        if (std::abs(p.y() - bottom) < aliasedEdgeShift)
+            p.setY(bottom - aliasedEdgeShift);
         if (!finite(p)) {
             flushRun(painter, previousColor);
             havePrevious = false;
