@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 
+#include <QElapsedTimer>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -133,14 +134,24 @@ OpenGlProbe SceneGraphChoice::probe()
 SceneGraphChoice::Decision SceneGraphChoice::apply()
 {
     const Environment environment = Environment::ofProcess();
-    const Decision decision = decide(environment, needsProbe(environment) ? probe() : OpenGlProbe{});
+    OpenGlProbe found;
+    QElapsedTimer probeTime;
+    if (needsProbe(environment)) {
+        probeTime.start();
+        found = probe();
+    }
+    const Decision decision = decide(environment, found);
     if (decision.path == Path::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Qt 6.4 takes the software scene graph's threaded loop only from this
     // variable, read when the first window is made.
     if (decision.threadedRenderLoop)
         qputenv("QSG_RENDER_LOOP", "threaded");
-    qCInfo(lcShell).noquote() << decision.logLine;
+    if (probeTime.isValid())
+        qCInfo(lcShell).noquote() << decision.logLine
+                                  << QStringLiteral("(asked in %1 ms)").arg(probeTime.elapsed());
+    else
+        qCInfo(lcShell).noquote() << decision.logLine;
     return decision;
 }
 
