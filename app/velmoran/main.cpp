@@ -7,6 +7,7 @@
 #include "logfile.h"
 #include "messagehandler.h"
 #include "resourcesets.h"
+#include "scenegraphchoice.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
     QSurfaceFormat surfaceFormat = QSurfaceFormat::defaultFormat();
     surfaceFormat.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(surfaceFormat);
+    // Before the first window: where OpenGL draws on the CPU, the software scene graph.
+    corvak::SceneGraphChoice::apply();
 
     const QFont applicationFont = corvak::ApplicationFonts::load();
     QApplication::setFont(applicationFont);

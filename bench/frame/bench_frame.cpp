@@ -5,20 +5,25 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QSurfaceFormat>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <cstring>
 #include <memory>
 
 // Frames of a 1400 x 1000 window in which one thing changes per frame: a small
 // square (the least any live page draws), or 32 cells of large changing numbers
 // (what a grid page of 8 x 4 cells draws). The CPU of the whole process per frame
 // includes the renderer's threads (Mesa's software rasteriser here): it is the
-// floor under each live page's CPU at a given frame rate.
+// floor under each live page's CPU at a given frame rate. With --software the
+// window draws on Qt Quick's software scene graph with its threaded loop, as the
+// program does where OpenGL is a software rasteriser.
 namespace {
 
 const char *const scenes[] = {
@@ -53,9 +58,22 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Hidden before it goes: Qt 6.4's threaded software loop can hang destroying a
+// window whose render thread is awake.
+struct HiddenWhenDone
+{
+    QQuickWindow &window;
+    ~HiddenWhenDone()
+    {
+        window.hide();
+        QThread::msleep(1);
+    }
+};
+
 void BM_WindowFrame(benchmark::State &state)
 {
     QQuickWindow window;
+    const HiddenWhenDone hidden{window};
     window.setColor(Qt::black);
     window.resize(1400, 1000);
     QQmlEngine engine;
@@ -92,10 +110,28 @@ void BM_WindowFrame(benchmark::State &state)
 }
 BENCHMARK(BM_WindowFrame)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Takes --software out of the arguments; true when it was there.
+bool takeSoftwareOption(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--software") == 0) {
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (takeSoftwareOption(argc, argv)) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        qputenv("QSG_RENDER_LOOP", "threaded");
+    }
     // As the program does: frames are not held to the display's refresh.
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);

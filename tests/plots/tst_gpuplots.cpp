@@ -1,13 +1,23 @@
+#include "cvquickview.h"
 #include "gputimeplot.h"
 #include "gpuxyplot.h"
+#include "logcapture.h"
+#include "plotconfig.h"
 #include "plotfixture.h"
+#include "plotlayer.h"
+#include "plotxyview.h"
 #include "testenvironment.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -41,6 +51,32 @@ const QColor yellow(0xff, 0xff, 0x00);
 
 using Call = std::function<void(DataLoggerPresenter &)>;
 
+// A line strip of given vertices through the plots' own layer, over the x range
+// 0..4 and the values 0..10.
+class StripItem : public QQuickItem
+{
+public:
+    explicit StripItem(std::vector<PlotVertex> vertices) : m_vertices(std::move(vertices))
+    {
+        setFlag(ItemHasContents);
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override
+    {
+        if (!node)
+            node = PlotLayer::create(window(), PlotMaterial::Program::TimePlot, 16);
+        PlotLayer *layer = PlotLayer::of(node);
+        layer->setVertices(m_vertices);
+        layer->setRanges(0, 4, 0, 10);
+        layer->setItemSize(size());
+        return node;
+    }
+
+private:
+    std::vector<PlotVertex> m_vertices;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
@@ -53,16 +89,22 @@ class TestGpuPlots : public QObject
     // A second presenter over the same history, to compare navigation against.
     std::unique_ptr<DataLoggerPresenter> m_twin;
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    // The program's window class, which closes cleanly on either path.
+    std::unique_ptr<CvQuickView> m_window;
     QObject *m_page = nullptr;
     GpuTimePlot *m_time = nullptr;
     GpuXyPlot *m_xy = nullptr;
 
+    // What the display shows once the next frame is out: the software scene graph
+    // repaints only what changed, which a grab of the scene would not show.
     QImage grab()
     {
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
         m_time->update();
         m_xy->update();
-        const QImage image = m_window->grabWindow();
+        if (!swapped.wait(5000))
+            return {};
+        const QImage image = m_window->screen()->grabWindow(m_window->winId()).toImage();
         if (qEnvironmentVariableIsSet("CORVAK_TEST_GRAB_DIR"))
             image.save(qEnvironmentVariable("CORVAK_TEST_GRAB_DIR") + QLatin1Char('/') +
                        QLatin1String(QTest::currentTestFunction()) + QStringLiteral(".png"));
@@ -87,7 +129,7 @@ private slots:
         QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(QFINDTESTDATA("PlotScene.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
+        m_window = std::make_unique<CvQuickView>();
         m_window->resize(400, 560);
         auto *page = qobject_cast<QQuickItem *>(root.release());
         page->setParentItem(m_window->contentItem());
@@ -101,6 +143,10 @@ private slots:
         m_xy->set_presenter(m_f->presenter.get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The path the test's environment asks for, nothing else.
+        const bool software = qgetenv("QT_QUICK_BACKEND") == "software";
+        QCOMPARE(m_window->rendererInterface()->graphicsApi(),
+                 software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
     }
 
     void cleanup()
@@ -111,27 +157,93 @@ private slots:
         m_f.reset();
     }
 
-    // 10 s at 1 s per division on 300 x 200 pixels from (50, 50): time lines every
-    // 30 px, value lines every 20 px, the constant 5 at a quarter of the height.
+    // 10 s at 1 s per division on 300 x 200 pixels from `at`: time lines every 30 px,
+    // value lines every 20 px, the constant 5 at a quarter of the height.
+    static void verifyTimePlotAt(const QImage &image, QPoint at)
+    {
+        const auto px = [&](int x, int y) { return image.pixel(at.x() + x, at.y() + y); };
+        QVERIFY(near(px(2, 2), plotBackground));
+        QVERIFY(near(px(297, 197), plotBackground));
+        for (int i = 1; i <= 9; ++i) {
+            QVERIFY2(lineNear(image, Qt::Vertical, at.x() + 30 * (10 - i), at.y() + 10, green),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(lineNear(image, Qt::Horizontal, at.y() + 200 - 20 * i, at.x() + 15, green),
+                     qPrintable(QString::number(i)));
+        }
+        QVERIFY(lineNear(image, Qt::Horizontal, at.y() + 150, at.x() + 200, red));
+        // Following: no cursor anywhere.
+        for (int x = 0; x < 300; ++x)
+            QVERIFY(!near(px(x, 50), yellow));
+    }
+
     void timePlotPixels()
     {
         const QImage image = grab();
-        QVERIFY(near(image.pixel(52, 52), plotBackground));
-        QVERIFY(near(image.pixel(347, 247), plotBackground));
-        for (int i = 1; i <= 9; ++i) {
-            QVERIFY2(lineNear(image, Qt::Vertical, 50 + 30 * (10 - i), 60, green),
-                     qPrintable(QString::number(i)));
-            QVERIFY2(lineNear(image, Qt::Horizontal, 250 - 20 * i, 65, green),
-                     qPrintable(QString::number(i)));
-        }
-        QVERIFY(lineNear(image, Qt::Horizontal, 200, 250, red));
+        verifyTimePlotAt(image, {50, 50});
         // Nothing outside the item, though the grid runs 1000 units further.
         for (QPoint p : {QPoint(20, 230), QPoint(380, 70), QPoint(110, 20), QPoint(320, 280)})
             QVERIFY2(near(image.pixel(p), background, 4),
                      qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-        // Following: no cursor anywhere.
-        for (int x = 50; x < 350; ++x)
-            QVERIFY(!near(image.pixel(x, 100), yellow));
+    }
+
+    // Moved after its first frame, the plot is drawn whole where it is now, and
+    // where it was shows the page again.
+    void timePlotMovedInItsWindow()
+    {
+        QVERIFY(!grab().isNull());
+        m_time->setPosition({70, 80});
+        const QImage image = grab();
+        verifyTimePlotAt(image, {70, 80});
+        for (QPoint p : {QPoint(52, 52), QPoint(365, 60), QPoint(60, 240)})
+            QVERIFY2(near(image.pixel(p), background, 4),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    // A half-transparent plot: its lines and its background both let the page through.
+    void timePlotTakesTheInheritedOpacity()
+    {
+        m_page->setProperty("opacity", 0.5);
+        const QImage image = grab();
+        const auto over = [](QColor top, QColor under) {
+            return QColor((top.red() + under.red()) / 2, (top.green() + under.green()) / 2,
+                          (top.blue() + under.blue()) / 2);
+        };
+        // The window's own colour (white) under the page.
+        const QColor page = over(background, Qt::white);
+        const QColor plot = over(plotBackground, page);
+        QVERIFY2(near(image.pixel(52, 52), plot, 12), qPrintable(QString::number(image.pixel(52, 52), 16)));
+        bool found = false;
+        for (int d = -1; d <= 1; ++d)
+            found = found || near(image.pixel(250, 200 + d), over(red, plot), 12);
+        QVERIFY2(found, qPrintable(QString::number(image.pixel(250, 200), 16)));
+    }
+
+    // A channel at the bottom of the range runs along the plot's last row.
+    void timePlotValueAtTheBottomShows()
+    {
+        m_time->set_valueMin(5);
+        const QImage image = grab();
+        for (int x : {100, 200, 340})
+            QVERIFY2(lineNear(image, Qt::Horizontal, 248, x, red), qPrintable(QString::number(x)));
+    }
+
+    // A vertex off the number line leaves out the segments on either side of it.
+    void stripGapAtANaNVertex()
+    {
+        const float nan = std::nanf("");
+        const quint32 red = 0xFF0000FFu;
+        auto *strip = new StripItem({{0, 5, red}, {1, 5, red}, {2, nan, red}, {3, 5, red}, {4, 5, red}});
+        strip->setParentItem(m_window->contentItem());
+        strip->setPosition({50, 520});
+        strip->setSize({200, 20});
+        const QImage image = grab();
+        // x 0..1 and 3..4 drawn, 1..3 not; the value 5 at half the height.
+        for (int x : {55, 90, 210, 245})
+            QVERIFY2(lineNear(image, Qt::Horizontal, 530, x, ::red), qPrintable(QString::number(x)));
+        for (int x = 102; x <= 198; ++x) {
+            for (int y = 518; y <= 542; ++y)
+                QVERIFY2(!near(image.pixel(x, y), ::red), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
     }
 
     void timePlotCursorWhilePaused()
@@ -158,6 +270,42 @@ private slots:
         // A disc, about 6 px across: 5 px off the centre is background again.
         QVERIFY(near(image.pixel(50 + 80, 300 + 100 + 5), Qt::black, 30));
         QVERIFY(near(image.pixel(20, 400), background, 4));
+    }
+
+    // Connected, channel 1 (5) is a line across the plot; paused on 3 s, the cursor
+    // stands at the x channel's value then (3, at 60 px).
+    void xyPlotConnectedWithCursor()
+    {
+        m_xy->set_plottedIds({1});
+        m_xy->set_xChannelId(2);
+        m_xy->set_connectPoints(true);
+        m_f->presenter->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 3000);
+        QVERIFY(!m_f->presenter->followNewData());
+        const QImage image = grab();
+        for (int x : {20, 100, 170})
+            QVERIFY2(lineNear(image, Qt::Horizontal, 300 + 100, 50 + x, green),
+                     qPrintable(QString::number(x)));
+        for (int y : {10, 60, 190})
+            QVERIFY2(lineNear(image, Qt::Vertical, 50 + 60, 300 + y, yellow), qPrintable(QString::number(y)));
+    }
+
+    // The framebuffer plot has no OpenGL to paint into on the software scene graph:
+    // frame after frame it leaves its place to the page and says so once.
+    void framebufferPlotShowsNothingWithoutOpenGl()
+    {
+        if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            QSKIP("on OpenGL the framebuffer plot draws");
+        const LogCapture log;
+        auto *plot = new PlotXYView(m_window->contentItem());
+        plot->setPosition({260, 300});
+        plot->setSize({120, 200});
+        QImage image;
+        for (int frame = 0; frame < 3; ++frame) {
+            plot->update();
+            image = grab();
+        }
+        QCOMPARE(LogCapture::count(QStringLiteral("needs OpenGL")), 1);
+        QVERIFY(near(image.pixel(320, 400), background, 4));
     }
 
     // With ranges large against the 1000 units the grid runs past the edges, the

@@ -23,5 +23,10 @@ void main()
     float v = (position.y - valueLow) / (valueHigh - valueLow);
     vec4 rgba = color.wzyx;
     v_color = vec4(rgba.rgb * rgba.a, rgba.a) * qt_Opacity;
-    gl_Position = qt_Matrix * vec4(u * itemWidth, (1.0 - v) * itemHeight, 0.0, 1.0);
+    // A value at the bottom of the range lies on the plot's lower edge, whose line
+    // would light the row below the plot: it is kept on the last row.
+    float y = (1.0 - v) * itemHeight;
+    if (abs(y - itemHeight) < 1.0 / 256.0)
+        y = itemHeight - 1.0 / 256.0;
+    gl_Position = qt_Matrix * vec4(u * itemWidth, y, 0.0, 1.0);
 }

@@ -1,6 +1,8 @@
 #include "cvquickview.h"
 
 #include <QKeyEvent>
+#include <QSGRendererInterface>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -17,6 +19,19 @@ CvQuickView::~CvQuickView()
     // The window's own destructor hides it and announces that, after the
     // history is gone.
     disconnect(this, &QWindow::visibilityChanged, this, &CvQuickView::onVisibilityChanged);
+    settleSoftwareRenderThread();
+}
+
+// Qt 6.4's threaded software render loop can miss the stop of a window's render
+// thread when the window is destroyed while its thread is awake (after a frame),
+// and the destructor then waits for the thread for ever. Hidden first, the thread
+// is released and goes to sleep, and the destructor's stop finds it there.
+void CvQuickView::settleSoftwareRenderThread()
+{
+    if (!isVisible() || rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return;
+    hide();
+    QThread::msleep(1);
 }
 
 QList<QWindow::Visibility> CvQuickView::visibilityHistory() const

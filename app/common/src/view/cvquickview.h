@@ -45,5 +45,7 @@ private slots:
     void onVisibilityChanged(QWindow::Visibility visibility);
 
 private:
+    void settleSoftwareRenderThread();
+
     boost::circular_buffer<QWindow::Visibility> m_visibilityHistory{2};
 };

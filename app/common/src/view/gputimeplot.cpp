@@ -1,6 +1,6 @@
 #include "gputimeplot.h"
 
-#include "plotstripnode.h"
+#include "plotlayer.h"
 
 #include <QSGSimpleRectNode>
 
@@ -72,15 +72,12 @@ void GpuTimePlot::mouseReleaseEvent(QMouseEvent *) {}
 QSGNode *GpuTimePlot::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *background = static_cast<QSGSimpleRectNode *>(oldNode);
-    PlotStripNode *strip = nullptr;
     if (!background) {
         background = new QSGSimpleRectNode;
-        strip = new PlotStripNode(PlotMaterial::Program::TimePlot, initialVertexCapacity);
-        strip->setFlag(QSGNode::OwnedByParent);
-        background->appendChildNode(strip);
-    } else {
-        strip = static_cast<PlotStripNode *>(background->firstChild());
+        background->appendChildNode(
+            PlotLayer::create(window(), PlotMaterial::Program::TimePlot, initialVertexCapacity));
     }
+    PlotLayer *strip = PlotLayer::of(background->firstChild());
 
     m_renderer.synchronize(m_settings, m_presenter);
     const QColor clear = m_renderer.backgroundColor();
@@ -89,7 +86,7 @@ QSGNode *GpuTimePlot::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 
     strip->setVertices(m_renderer.buildVertices());
     const TimePlotUniforms &u = m_renderer.uniforms();
-    strip->plotMaterial().setRanges(u.timeStart, u.timeEnd, u.valueLow, u.valueHigh);
-    strip->plotMaterial().setItemSize(size());
+    strip->setRanges(u.timeStart, u.timeEnd, u.valueLow, u.valueHigh);
+    strip->setItemSize(size());
     return background;
 }

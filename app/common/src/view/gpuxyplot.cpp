@@ -1,6 +1,6 @@
 #include "gpuxyplot.h"
 
-#include "plotstripnode.h"
+#include "plotlayer.h"
 
 #include <QSGSimpleRectNode>
 
@@ -45,14 +45,11 @@ QSGNode *GpuXyPlot::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     auto *background = static_cast<QSGSimpleRectNode *>(oldNode);
     if (!background) {
         background = new QSGSimpleRectNode;
-        for (auto program : {PlotMaterial::Program::XyLines, PlotMaterial::Program::XyPoints}) {
-            auto *strip = new PlotStripNode(program, initialVertexCapacity);
-            strip->setFlag(QSGNode::OwnedByParent);
-            background->appendChildNode(strip);
-        }
+        for (auto program : {PlotMaterial::Program::XyLines, PlotMaterial::Program::XyPoints})
+            background->appendChildNode(PlotLayer::create(window(), program, initialVertexCapacity));
     }
-    auto *lines = static_cast<PlotStripNode *>(background->firstChild());
-    auto *points = static_cast<PlotStripNode *>(lines->nextSibling());
+    PlotLayer *lines = PlotLayer::of(background->firstChild());
+    PlotLayer *points = PlotLayer::of(background->firstChild()->nextSibling());
 
     m_renderer.synchronize(m_settings, m_presenter);
     m_renderer.buildVertices();
@@ -61,9 +58,9 @@ QSGNode *GpuXyPlot::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     background->setRect(boundingRect());
 
     const XyPlotUniforms &u = m_renderer.uniforms();
-    for (PlotStripNode *strip : {lines, points}) {
-        strip->plotMaterial().setRanges(u.xStart, u.xEnd, u.valueLow, u.valueHigh);
-        strip->plotMaterial().setItemSize(size());
+    for (PlotLayer *layer : {lines, points}) {
+        layer->setRanges(u.xStart, u.xEnd, u.valueLow, u.valueHigh);
+        layer->setItemSize(size());
     }
     lines->setVertices(m_renderer.lineVertices());
     points->setVertices(m_renderer.pointVertices());

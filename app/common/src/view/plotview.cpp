@@ -1,9 +1,13 @@
 #include "plotview.h"
 
 #include "channelmanagercommon.h"
+#include "logcategories.h"
 #include "plotconfig.h"
 #include "plotseriesconfig.h"
 #include "propertyassign.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 PlotView::PlotView(QQuickItem *parent) : QQuickFramebufferObject(parent)
 {
@@ -26,6 +30,17 @@ PlotView::PlotView(QQuickItem *parent) : QQuickFramebufferObject(parent)
 }
 
 PlotView::~PlotView() = default;
+
+QSGNode *PlotView::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
+{
+    if (window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
+        if (!m_reportedNoOpenGl)
+            qCWarning(lcPlots) << "The XY plot needs OpenGL and shows nothing on this scene graph";
+        m_reportedNoOpenGl = true;
+        return nullptr;
+    }
+    return QQuickFramebufferObject::updatePaintNode(node, data);
+}
 
 bool PlotView::set_plotConfig(PlotConfig *plotConfig)
 {

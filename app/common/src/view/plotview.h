@@ -115,6 +115,10 @@ signals:
     void selectedDataIndexChanged(int selectedDataIndex);
 
 protected:
+    // Without OpenGL (the software scene graph) there is no framebuffer to paint
+    // into: the item shows nothing and says so once.
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+
     // Every repaint the item asks for goes through here.
     virtual void scheduleRepaint();
 
@@ -143,4 +147,6 @@ private:
     int m_cursorDataIndex = 0;
     int m_selectedDataIndex = 0;
     ChannelManagerCommon *m_channelManager = nullptr;
+    // Touched only in updatePaintNode.
+    bool m_reportedNoOpenGl = false;
 };
