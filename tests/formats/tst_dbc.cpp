@@ -380,6 +380,61 @@ private slots:
         QCOMPARE(enums->enums(1).id(), 9u);
     }
 
+    // A comment ends on the line where its tools end it, so the messages,
+    // signals and value tables after it are read.
+    void commentsEndWhereTheirToolsEndThem_data()
+    {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::newRow("backslash before the closing quote")
+            << QByteArray("CM_ BO_ 100 \"stored under C:\\logs\\\";");
+        QTest::newRow("no final ;") << QByteArray("CM_ BO_ 100 \"written without a semicolon\"");
+        QTest::newRow("no final ;, over two lines") << QByteArray("CM_ BO_ 100 \"first line\nsecond line\" ");
+        QTest::newRow("backslash, over two lines")
+            << QByteArray("CM_ BO_ 100 \"first line\nin C:\\logs\\\" ;");
+    }
+    void commentsEndWhereTheirToolsEndThem()
+    {
+        QFETCH(QByteArray, comment);
+        const QString file =
+            write(path("comment.dbc"), dbc("BO_ 100 A: 8 X\n" + comment +
+                                           "\nBO_ 101 B: 8 X\n SG_ Gear : 0|8@1+ (1,0) [0|1] \"\" X\n"
+                                           "BO_ 102 C: 8 X\nVAL_ 101 Gear 0 \"Neutral\" 1 \"First\" ;\n"));
+        QStringList messages;
+        for (const api::CanTxConfig &m : readDbcMessages(file, nullptr))
+            messages << QString::fromStdString(m.name()) + QString::number(m.signalconfigs_size());
+        QCOMPARE(messages, (QStringList{"A0", "B1", "C0"}));
+        const std::unique_ptr<api::UserEnums> enums = importDbcEnums(file, 1);
+        QCOMPARE(enums->enums_size(), 1);
+        QCOMPARE(enums->enums(0).name(), "Gear");
+        QCOMPARE(enums->enums(0).values_size(), 2);
+    }
+
+    // A factor or offset that is no finite number reads as 0, as text that is
+    // no number does, and so does a factor too small to invert.
+    void nonFiniteFactorsAndOffsetsReadAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("numbers");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("nan, inf") << QByteArray("nan,inf") << 1.0 << 0.0;
+        QTest::newRow("inf, -inf") << QByteArray("inf,-inf") << 1.0 << 0.0;
+        QTest::newRow("subnormal factor") << QByteArray("1e-310,0") << 1.0 << 0.0;
+        QTest::newRow("small factor") << QByteArray("1e-300,-40") << 1e300 << 40.0;
+    }
+    void nonFiniteFactorsAndOffsetsReadAsZero()
+    {
+        QFETCH(QByteArray, numbers);
+        QFETCH(double, factor);
+        QFETCH(double, offset);
+        const QString file =
+            write(path("numbers.dbc"), dbc("BO_ 1 A: 8 X\n SG_ S : 0|8@1+ (" + numbers + ") [0|1] \"\" X\n"));
+        const QList<api::CanTxConfig> messages = readDbcMessages(file, nullptr);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().signalconfigs_size(), 1);
+        QCOMPARE(messages.first().signalconfigs(0).factor(), factor);
+        QCOMPARE(messages.first().signalconfigs(0).offset(), offset);
+    }
+
     void largeFile()
     {
         QByteArray text = dbc("");
