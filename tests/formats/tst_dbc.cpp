@@ -198,6 +198,48 @@ private slots:
         QVERIFY(readAll(file).contains("BO_ 291 Wheel: 8 Wheel\n"));
     }
 
+    // A name with characters DBC identifiers do not have is written with "_"
+    // for each, so that the import and other tools read every message and
+    // signal back; names that come out the same are all written.
+    void namesAreWrittenAsIdentifiers()
+    {
+        // As configured, and as written.
+        const QList<std::pair<QString, QString>> names{
+            {"Engine-Temp", "Engine_Temp"}, {QString::fromUtf8("\xC3\x96ldruck"), "_ldruck"},
+            {"Wheel.Speed", "Wheel_Speed"}, {"Speed(kph)", "Speed_kph_"},
+            {"\"Quoted\"", "_Quoted_"},     {"Plain", "Plain"},
+            {" Tab\tName ", "Tab_Name"},    {"2nd Gear", "_2nd_Gear"},
+            {"Engine.Temp", "Engine_Temp"},
+        };
+        api::CanRxMessageGroup group;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            api::CanRxConfig *config = group.add_configs();
+            config->set_canid(int32_t(100 + i));
+            config->set_name(names.at(i).first.toStdString());
+            api::SignalConfig dashed = signal(0, 8, false);
+            dashed.set_dbcsignalname("Sig-1");
+            *config->add_signalconfigs() = dashed;
+            api::SignalConfig good = signal(8, 8, false);
+            good.set_dbcsignalname("Good");
+            *config->add_signalconfigs() = good;
+        }
+        const QString file = path("names.dbc");
+        QVERIFY(exportDbcRx(group, url(file), nullptr));
+
+        const QList<api::CanTxConfig> back = readDbcMessages(file, nullptr);
+        QCOMPARE(back.size(), names.size());
+        for (qsizetype i = 0; i < back.size(); ++i) {
+            QCOMPARE(QString::fromStdString(back.at(i).name()), names.at(i).second);
+            QCOMPARE(back.at(i).signalconfigs_size(), 2);
+            QCOMPARE(back.at(i).signalconfigs(0).dbcsignalname(), "Sig_1");
+            QCOMPARE(back.at(i).signalconfigs(1).dbcsignalname(), "Good");
+        }
+        const QJsonArray frames = canmatrixRead(file).value("frames").toArray();
+        QCOMPARE(frames.size(), names.size());
+        QCOMPARE(frames.at(1).toObject().value("name").toString(), "_ldruck");
+        QCOMPARE(frames.at(1).toObject().value("signals").toArray().size(), 2);
+    }
+
     void bigEndianStartBits_data()
     {
         QTest::addColumn<int>("bitStart");
