@@ -62,7 +62,7 @@ api::SignalConfig signal(int bitStart, int length, bool bigEndian, double factor
     return s;
 }
 
-// The group of the Part's worked example.
+// The group of the export's worked example: one bound and one unbound signal.
 api::CanRxMessageGroup wheelGroup(uint32_t engineSpeedId)
 {
     api::CanRxMessageGroup group;
@@ -79,8 +79,9 @@ api::CanRxMessageGroup wheelGroup(uint32_t engineSpeedId)
     return group;
 }
 
-// The Part's big-endian start bit walk, one bit at a time.
-int partWalkToDbc(int start, int length)
+// The big-endian start bit walk from the least to the most significant bit,
+// one bit at a time.
+int bitByBitWalkToDbc(int start, int length)
 {
     for (int i = 0; i < length - 1; ++i)
         start = start % 8 == 7 ? (start / 8) * 8 - 8 : start + 1;
@@ -267,7 +268,7 @@ private slots:
     {
         for (int start = -16; start < 520; ++start) {
             for (int length = 1; length <= 64; ++length) {
-                const int dbcStart = partWalkToDbc(start, length);
+                const int dbcStart = bitByBitWalkToDbc(start, length);
                 QCOMPARE(dbcBigEndianStartBit(start, length), dbcStart);
                 // Back again for every signal that lies inside the frame.
                 const int bitsFromFrameStart = (start / 8) * 8 + 7 - start % 8;
@@ -279,7 +280,7 @@ private slots:
         QCOMPARE(configBigEndianStartBit(7, 2000000000), configBigEndianStartBit(7, 2000000000));
     }
 
-    void importReadsThePartsExample()
+    void importReadsAMessageWithItsSignals()
     {
         const QString file =
             write(path("engine.dbc"), dbc("BO_ 100 Engine: 8 Vector__XXX\n"
