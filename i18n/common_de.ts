@@ -43,6 +43,19 @@
     </message>
 </context>
 <context>
+    <name>ConfigFileButton</name>
+    <message>
+        <location filename="../modules/Corvak/Misc/ConfigFileButton.qml" line="36"/>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../modules/Corvak/Misc/ConfigFileButton.qml" line="37"/>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>CvColorEdit</name>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="68"/>

@@ -43,6 +43,19 @@
     </message>
 </context>
 <context>
+    <name>ConfigFileButton</name>
+    <message>
+        <location filename="../modules/Corvak/Misc/ConfigFileButton.qml" line="36"/>
+        <source>Save failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <location filename="../modules/Corvak/Misc/ConfigFileButton.qml" line="37"/>
+        <source>Import failed</source>
+        <translation>Error al importar</translation>
+    </message>
+</context>
+<context>
     <name>CvColorEdit</name>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="68"/>

@@ -43,6 +43,19 @@
     </message>
 </context>
 <context>
+    <name>ConfigFileButton</name>
+    <message>
+        <location filename="../modules/Corvak/Misc/ConfigFileButton.qml" line="36"/>
+        <source>Save failed</source>
+        <translation>저장 실패</translation>
+    </message>
+    <message>
+        <location filename="../modules/Corvak/Misc/ConfigFileButton.qml" line="37"/>
+        <source>Import failed</source>
+        <translation>가져오기 실패</translation>
+    </message>
+</context>
+<context>
     <name>CvColorEdit</name>
     <message>
         <location filename="../modules/Corvak/UIComponents/CvColorEdit.qml" line="68"/>

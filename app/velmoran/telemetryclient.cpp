@@ -23,6 +23,7 @@ TelemetryClient::TelemetryClient(QObject *parent)
     webSocket->setMaxAllowedIncomingFrameSize(maxIncomingFrameSize);
 
     connect(webSocket, &QWebSocket::connected, this, &TelemetryClient::onConnected);
+    connect(webSocket, &QWebSocket::aboutToClose, this, [this] { closing = true; });
     connect(webSocket, &QWebSocket::disconnected, this, &TelemetryClient::onDisconnected);
     connect(webSocket, &QWebSocket::binaryMessageReceived, this, &TelemetryClient::onBinaryMessageReceived);
     connectWebSocketError(webSocket, this, &TelemetryClient::onWebSocketError);
@@ -123,19 +124,30 @@ void TelemetryClient::tickDataRate()
 
 void TelemetryClient::onConnected()
 {
+    closing = false;
     m_connected = true;
     emit connectedChanged(true);
 }
 
 void TelemetryClient::onDisconnected()
 {
+    const bool wasConnected = m_connected;
     m_connected = false;
     emit connectedChanged(false);
-    // The socket drops a connection whose message exceeds its bound; say why.
-    if (webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
-        qCInfo(lcTelemetry).noquote() << "[TelemetryClient] Connection closed:" << webSocket->closeReason();
-        emit errorOccurred(QStringLiteral("Telemetry message too large"));
+    // A connection that ends other than normally says why in the log: a frame
+    // the socket refuses, the server's own code, or a connection lost.
+    const QWebSocketProtocol::CloseCode code =
+        closing ? webSocket->closeCode() : QWebSocketProtocol::CloseCodeAbnormalDisconnection;
+    if (wasConnected && code != QWebSocketProtocol::CloseCodeNormal) {
+        const QString reason = closing ? webSocket->closeReason() : QString();
+        qCInfo(lcTelemetry).noquote()
+            << QStringLiteral("[TelemetryClient] Connection closed with code %1%2")
+                   .arg(int(code))
+                   .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     }
+    // The socket drops a connection whose message exceeds its bound.
+    if (webSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        emit errorOccurred(QStringLiteral("Telemetry message too large"));
 }
 
 void TelemetryClient::onBinaryMessageReceived(QByteArray message)

@@ -76,6 +76,9 @@ private:
     bool m_connected = false;
     int m_dataRateBitPerSecond = 0;
     QWebSocket *webSocket = nullptr;
+    // Whether the connection ends with a closing handshake (either side's
+    // close frame); without one the socket still reports the normal code.
+    bool closing = false;
     qint64 receivedBitCount = 0; // wide, so a flood cannot overflow it within one window
     QTimer dataRateTimer;
     TelemetryDecoder decoder;

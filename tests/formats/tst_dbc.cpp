@@ -62,7 +62,7 @@ api::SignalConfig signal(int bitStart, int length, bool bigEndian, double factor
     return s;
 }
 
-// The group of the Part's worked example.
+// The group of the export's worked example: one bound and one unbound signal.
 api::CanRxMessageGroup wheelGroup(uint32_t engineSpeedId)
 {
     api::CanRxMessageGroup group;
@@ -79,8 +79,9 @@ api::CanRxMessageGroup wheelGroup(uint32_t engineSpeedId)
     return group;
 }
 
-// The Part's big-endian start bit walk, one bit at a time.
-int partWalkToDbc(int start, int length)
+// The big-endian start bit walk from the least to the most significant bit,
+// one bit at a time.
+int bitByBitWalkToDbc(int start, int length)
 {
     for (int i = 0; i < length - 1; ++i)
         start = start % 8 == 7 ? (start / 8) * 8 - 8 : start + 1;
@@ -198,6 +199,48 @@ private slots:
         QVERIFY(readAll(file).contains("BO_ 291 Wheel: 8 Wheel\n"));
     }
 
+    // A name with characters DBC identifiers do not have is written with "_"
+    // for each, so that the import and other tools read every message and
+    // signal back; names that come out the same are all written.
+    void namesAreWrittenAsIdentifiers()
+    {
+        // As configured, and as written.
+        const QList<std::pair<QString, QString>> names{
+            {"Engine-Temp", "Engine_Temp"}, {QString::fromUtf8("\xC3\x96ldruck"), "_ldruck"},
+            {"Wheel.Speed", "Wheel_Speed"}, {"Speed(kph)", "Speed_kph_"},
+            {"\"Quoted\"", "_Quoted_"},     {"Plain", "Plain"},
+            {" Tab\tName ", "Tab_Name"},    {"2nd Gear", "_2nd_Gear"},
+            {"Engine.Temp", "Engine_Temp"},
+        };
+        api::CanRxMessageGroup group;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            api::CanRxConfig *config = group.add_configs();
+            config->set_canid(int32_t(100 + i));
+            config->set_name(names.at(i).first.toStdString());
+            api::SignalConfig dashed = signal(0, 8, false);
+            dashed.set_dbcsignalname("Sig-1");
+            *config->add_signalconfigs() = dashed;
+            api::SignalConfig good = signal(8, 8, false);
+            good.set_dbcsignalname("Good");
+            *config->add_signalconfigs() = good;
+        }
+        const QString file = path("names.dbc");
+        QVERIFY(exportDbcRx(group, url(file), nullptr));
+
+        const QList<api::CanTxConfig> back = readDbcMessages(file, nullptr);
+        QCOMPARE(back.size(), names.size());
+        for (qsizetype i = 0; i < back.size(); ++i) {
+            QCOMPARE(QString::fromStdString(back.at(i).name()), names.at(i).second);
+            QCOMPARE(back.at(i).signalconfigs_size(), 2);
+            QCOMPARE(back.at(i).signalconfigs(0).dbcsignalname(), "Sig_1");
+            QCOMPARE(back.at(i).signalconfigs(1).dbcsignalname(), "Good");
+        }
+        const QJsonArray frames = canmatrixRead(file).value("frames").toArray();
+        QCOMPARE(frames.size(), names.size());
+        QCOMPARE(frames.at(1).toObject().value("name").toString(), "_ldruck");
+        QCOMPARE(frames.at(1).toObject().value("signals").toArray().size(), 2);
+    }
+
     void bigEndianStartBits_data()
     {
         QTest::addColumn<int>("bitStart");
@@ -225,7 +268,7 @@ private slots:
     {
         for (int start = -16; start < 520; ++start) {
             for (int length = 1; length <= 64; ++length) {
-                const int dbcStart = partWalkToDbc(start, length);
+                const int dbcStart = bitByBitWalkToDbc(start, length);
                 QCOMPARE(dbcBigEndianStartBit(start, length), dbcStart);
                 // Back again for every signal that lies inside the frame.
                 const int bitsFromFrameStart = (start / 8) * 8 + 7 - start % 8;
@@ -237,7 +280,7 @@ private slots:
         QCOMPARE(configBigEndianStartBit(7, 2000000000), configBigEndianStartBit(7, 2000000000));
     }
 
-    void importReadsThePartsExample()
+    void importReadsAMessageWithItsSignals()
     {
         const QString file =
             write(path("engine.dbc"), dbc("BO_ 100 Engine: 8 Vector__XXX\n"
@@ -378,6 +421,61 @@ private slots:
         QCOMPARE(enums->enums(0).values(1).value(), 0);
         QCOMPARE(enums->enums(1).name(), "Mode");
         QCOMPARE(enums->enums(1).id(), 9u);
+    }
+
+    // A comment ends on the line where its tools end it, so the messages,
+    // signals and value tables after it are read.
+    void commentsEndWhereTheirToolsEndThem_data()
+    {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::newRow("backslash before the closing quote")
+            << QByteArray("CM_ BO_ 100 \"stored under C:\\logs\\\";");
+        QTest::newRow("no final ;") << QByteArray("CM_ BO_ 100 \"written without a semicolon\"");
+        QTest::newRow("no final ;, over two lines") << QByteArray("CM_ BO_ 100 \"first line\nsecond line\" ");
+        QTest::newRow("backslash, over two lines")
+            << QByteArray("CM_ BO_ 100 \"first line\nin C:\\logs\\\" ;");
+    }
+    void commentsEndWhereTheirToolsEndThem()
+    {
+        QFETCH(QByteArray, comment);
+        const QString file =
+            write(path("comment.dbc"), dbc("BO_ 100 A: 8 X\n" + comment +
+                                           "\nBO_ 101 B: 8 X\n SG_ Gear : 0|8@1+ (1,0) [0|1] \"\" X\n"
+                                           "BO_ 102 C: 8 X\nVAL_ 101 Gear 0 \"Neutral\" 1 \"First\" ;\n"));
+        QStringList messages;
+        for (const api::CanTxConfig &m : readDbcMessages(file, nullptr))
+            messages << QString::fromStdString(m.name()) + QString::number(m.signalconfigs_size());
+        QCOMPARE(messages, (QStringList{"A0", "B1", "C0"}));
+        const std::unique_ptr<api::UserEnums> enums = importDbcEnums(file, 1);
+        QCOMPARE(enums->enums_size(), 1);
+        QCOMPARE(enums->enums(0).name(), "Gear");
+        QCOMPARE(enums->enums(0).values_size(), 2);
+    }
+
+    // A factor or offset that is no finite number reads as 0, as text that is
+    // no number does, and so does a factor too small to invert.
+    void nonFiniteFactorsAndOffsetsReadAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("numbers");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("nan, inf") << QByteArray("nan,inf") << 1.0 << 0.0;
+        QTest::newRow("inf, -inf") << QByteArray("inf,-inf") << 1.0 << 0.0;
+        QTest::newRow("subnormal factor") << QByteArray("1e-310,0") << 1.0 << 0.0;
+        QTest::newRow("small factor") << QByteArray("1e-300,-40") << 1e300 << 40.0;
+    }
+    void nonFiniteFactorsAndOffsetsReadAsZero()
+    {
+        QFETCH(QByteArray, numbers);
+        QFETCH(double, factor);
+        QFETCH(double, offset);
+        const QString file =
+            write(path("numbers.dbc"), dbc("BO_ 1 A: 8 X\n SG_ S : 0|8@1+ (" + numbers + ") [0|1] \"\" X\n"));
+        const QList<api::CanTxConfig> messages = readDbcMessages(file, nullptr);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().signalconfigs_size(), 1);
+        QCOMPARE(messages.first().signalconfigs(0).factor(), factor);
+        QCOMPARE(messages.first().signalconfigs(0).offset(), offset);
     }
 
     void largeFile()

@@ -11,6 +11,8 @@
 #include <QSslSocket>
 #include <QWebSocketServer>
 
+#include <optional>
+
 using TelemetryFrames::Channels;
 
 namespace {
@@ -373,6 +375,39 @@ private slots:
         link.client.loginAndConnect();
         QVERIFY(link.server.waitForConnections(2));
         QTRY_VERIFY(link.client.connected());
+    }
+
+    // A connection that ends other than normally says how in the log: the
+    // code and reason of the server's close, 1006 for a connection cut with
+    // no close at all.
+    void closesOtherThanNormalAreLogged_data()
+    {
+        QTest::addColumn<int>("code"); // what the server closes with; 0 cuts the connection
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("protocol error")
+            << 1002 << "[TelemetryClient] Connection closed with code 1002: bad frame";
+        QTest::newRow("cut") << 0 << "[TelemetryClient] Connection closed with code 1006";
+        QTest::newRow("normal") << 1000 << QString();
+    }
+    void closesOtherThanNormalAreLogged()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, logged);
+        Link link;
+        QVERIFY(connect(link));
+        std::optional<LogCapture> log;
+        if (logged.isEmpty())
+            log.emplace();
+        else
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(logged)); // fails the test when missing
+        if (code == 0)
+            link.server.peer()->abort();
+        else
+            link.server.peer()->close(QWebSocketProtocol::CloseCode(code), QStringLiteral("bad frame"));
+        QTRY_VERIFY(!link.client.connected());
+        QCoreApplication::processEvents();
+        if (log)
+            QCOMPARE(LogCapture::lines().filter("Connection closed"), QStringList());
     }
 
     // A message above the socket's bound is refused by the socket, never handed to the decoder.

@@ -456,6 +456,41 @@ private slots:
         QVERIFY(loaded.lastOpenedLogPath().isEmpty());
     }
 
+    // A loaded log takes a sample that is no finite float as the recording
+    // took it: a gap in the series that leaves the range as it was, in both
+    // file formats.
+    void nonFiniteSamplesLoadAsTheyWereRecorded()
+    {
+        using namespace log22fixture;
+        const QList<double> values{1, 2, kInf, 3, 1e300, -kInf, kNaN, 4};
+        DataLogger recorded(m_registry.manager());
+        QByteArray records;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const uint32_t time = uint32_t(100 * (i + 1));
+            recorded.logValues(time, batch({{1, values[i]}, {2, -values[i]}}));
+            records += record(time, {{1, values[i]}, {2, -values[i]}});
+        }
+        recorded.logValues(2000, batch({{1, 4.0}, {2, -4.0}}));
+        records += record(2000, {{1, 4.0}, {2, -4.0}});
+        QCOMPARE(recorded.valueRange(1), (PlotValueRange{1 - 3 * 0.05, 4 + 3 * 0.05}));
+        QVERIFY(recorded.saveToFile(path("nonfinite.dlf")));
+
+        DataLogger fromFile(m_registry.manager());
+        QVERIFY(fromFile.loadFromFile(path("nonfinite.dlf")));
+        DataLogger fromLog22(m_registry.manager());
+        fromLog22.loadFromLog22(std::make_shared<log22::Log>(file(records)));
+        for (DataLogger *loaded : {&fromFile, &fromLog22}) {
+            for (CorvakId::Raw id : {1u, 2u}) {
+                QCOMPARE(loaded->valueRange(id), recorded.valueRange(id));
+                QCOMPARE(filtered(*loaded, id), filtered(recorded, id));
+            }
+        }
+        // The file keeps the samples as they came.
+        const auto content = saved(fromFile);
+        QCOMPARE(content.samples[0][2], std::numeric_limits<float>::infinity());
+        QCOMPARE(content.samples[1][5], std::numeric_limits<float>::infinity());
+    }
+
     void saveRange_data()
     {
         QTest::addColumn<TimestampMs>("start");

@@ -206,6 +206,88 @@ TestCase {
         tryVerify(() => find(root, "groupTabs").parent.active, 3000, "the page holds the focus")
     }
 
+    function buttonBoxIn(item) {
+        if (item.standardButton !== undefined && item.standardButtons !== undefined)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = buttonBoxIn(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Saves the set-up's group through its file dialog as a user does: goes
+    // to the folder, types the name and Return, and clicks the accept button
+    // where the dialog is still open (Qt's own dialog stays open in a folder
+    // moved to).
+    function saveGroupTo(save, folder, fileName) {
+        mouseClick(save)
+        let shown = null
+        tryVerify(() => (shown = setup.fileDialogPopup(0)) !== null, 3000, "the save dialog")
+        tryCompare(shown, "opened", true)
+        waitForRendering(shown.contentItem)
+        shown.currentFolder = folder
+        const field = find(shown, "fileNameTextField")
+        mouseClick(field)
+        verify(field.activeFocus)
+        setup.typeInProgramWindow(0, fileName + "\r")
+        if (shown.visible) {
+            const buttons = buttonBoxIn(shown.footer)
+            verify(buttons, "the dialog's buttons")
+            mouseClick(buttons.standardButton(DialogButtonBox.Open))
+        }
+        tryCompare(shown, "visible", false)
+    }
+
+    // A save that fails says so at its button, a good one says nothing; once
+    // the failure is closed the set-up holds the keys again (Escape closes it).
+    function test_failedSaveIsShownAtTheButton() {
+        const root = setup.programWindowRoot()
+        verify(root)
+        settingsPresenter.windowType0 = "plots"
+        verify(setup.activateProgramWindow(0))
+        let edit = null
+        tryVerify(() => (edit = findChild(root, "editLoggingButton")) !== null)
+        waitForRendering(edit)
+        mouseClick(edit)
+        const popup = find(root, "loggingSetupPopup")
+        tryVerify(() => popup.opened && popup.contentItem.item !== null)
+        const liveSetup = popup.contentItem.item
+        waitForRendering(liveSetup)
+        mouseClick(find(liveSetup, "addGroupButton"))
+        const save = find(liveSetup, "saveGroupButton")
+        tryVerify(() => save.visible)
+        waitForRendering(save)
+        const failed = find(save, "configFileFailedPopup")
+
+        const folder = setup.scratchFolder()
+        saveGroupTo(save, folder, "saved.logginggroup")
+        verify(setup.fileExists(folder + "/saved.logginggroup"))
+        wait(100)
+        verify(!failed.visible, "a good save shows no failure")
+
+        saveGroupTo(save, folder + "/no-such-folder", "group.logginggroup")
+        tryVerify(() => failed.opened && failed.contentItem.item !== null, 3000, "the failure is shown")
+        const text = failed.contentItem.item
+        compare(text.text, "Save failed")
+        waitForRendering(text)
+        // Below the button, inside the window.
+        const at = failed.contentItem.mapToItem(null, 0, 0)
+        const button = save.mapToItem(null, 0, 0)
+        verify(Math.abs(at.x - button.x) < 40 && at.y > button.y && at.y < button.y + save.height + 60,
+               "shown at " + at.x + "," + at.y + ", the button at " + button.x + "," + button.y)
+        verify(at.x + failed.width + 40 <= root.width && at.y + failed.height <= root.height)
+        setup.grabProgramWindow(0, "save-failed")
+        mouseClick(find(failed.background, "popupCloseButton"))
+        tryVerify(() => !failed.visible)
+        verify(popup.visible)
+
+        setup.pressKeyInProgramWindow(0, Qt.Key_Escape)
+        tryVerify(() => !popup.visible, 3000, "Escape closes the set-up")
+        tryVerify(() => find(root, "groupTabs").parent.active, 3000, "the page holds the focus")
+    }
+
     function test_plotCountFourShowsFourPlots() {
         const root = setup.programWindowRoot()
         verify(root)

@@ -10,6 +10,9 @@
 #include <QQuickWindow>
 #include <QSet>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 // A source offering the data indexes it is given, each with its own trace colour
@@ -262,6 +265,41 @@ private slots:
             const QPoint p(int(s.x() + s.width() * t), int(s.y() + s.height() - s.height() * t));
             QVERIFY2(colourNear(frame, p, Qt::cyan), qPrintable(frame.pixelColor(p).name()));
         }
+    }
+
+    // A reference line at a value that is no finite number is not drawn (NaN
+    // would map to the plot's top edge).
+    void nonFiniteReferenceLinesAreNotDrawn_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    }
+    void nonFiniteReferenceLinesAreNotDrawn()
+    {
+        QFETCH(double, value);
+        StaticPlotPresenter source;
+        source.appendToSeries(0, 0);
+        source.appendToSeries(10, 10);
+        const auto frameWith = [&source](std::optional<double> reference) {
+            ShownPlot plot(&source);
+            if (reference) {
+                for (PlotSeriesConfig *series :
+                     {plot.config.getXSeriesConfig(0), plot.config.getYSeriesConfig(0)}) {
+                    series->set_referenceLineMin(*reference);
+                    series->set_referenceLineMax(*reference);
+                    series->set_referenceLineMinVisible(true);
+                    series->set_referenceLineMaxVisible(true);
+                }
+            }
+            [&] { QVERIFY(QTest::qWaitForWindowExposed(&plot.window)); }();
+            return plot.settledFrame();
+        };
+        const QImage plain = frameWith(std::nullopt);
+        QVERIFY(!plain.isNull());
+        QVERIFY(frameWith(5.0) != plain); // a finite one is drawn
+        QCOMPARE(frameWith(value), plain);
     }
 
     void surfaceLagsOneFrame()

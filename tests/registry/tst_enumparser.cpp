@@ -1,11 +1,38 @@
 #include "testenvironment.h"
 
 #include "enumparser.h"
+#include "logcapture.h"
+
+#include <QRandomGenerator>
 
 using Entries = QList<EnumParser::Entry>;
 Q_DECLARE_METATYPE(EnumParser::Entry)
 
 namespace {
+// The list form as its pattern defines it: the text's separators made
+// blanks, its white space collapsed, the whole matched.
+bool matchesListPattern(const QString &text)
+{
+    static const QRegularExpression listForm(
+        QStringLiteral("^\\d+\\s*=\\s*[^;=]+(?:;\\s*\\d+\\s*=\\s*[^;=]+)*\\s*;?\\s*$"));
+    QString blanked = text;
+    blanked.replace(QStringLiteral("\\n"), QStringLiteral(" "));
+    for (const QChar c : {u'\n', u'\t', u','})
+        blanked.replace(c, u' ');
+    const QString joined =
+        blanked.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).join(u' ');
+    return listForm.match(joined).hasMatch();
+}
+
+// Pairs "0=Gear position 0;1=Gear position 1;..." of about 26 characters each.
+QString manyPairs(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("%1=Gear position %1;").arg(i);
+    return text;
+}
+
 EnumParser::Entry entry(int32_t value, const QString &name, const QString &description = {},
                         const QString &shortName = {})
 {
@@ -58,6 +85,86 @@ private slots:
                                  QRegularExpression("^EnumParser: Unable to detect format for enum text:"));
         QTest::failOnWarning(QRegularExpression("EnumParser"));
         QCOMPARE(EnumParser::parse(text), expected);
+    }
+
+    // The scan that reads the list form accepts exactly what its pattern
+    // matches: texts made of the pieces of list texts, and list texts with
+    // one character changed, dropped or doubled.
+    void listFormAcceptsWhatItsPatternMatches()
+    {
+        const QStringList pieces{"0",
+                                 "12",
+                                 "4294967296",
+                                 "=",
+                                 ";",
+                                 " ",
+                                 "  ",
+                                 "\n",
+                                 "\t",
+                                 ",",
+                                 "\\n",
+                                 "\\",
+                                 "n",
+                                 "On",
+                                 "a b",
+                                 "\r",
+                                 "\v",
+                                 "\f",
+                                 QString::fromUtf8("\xC3\xA9"),
+                                 QString(QChar(0x00A0)),
+                                 "-1",
+                                 "+",
+                                 "x=",
+                                 ";;"};
+        QRandomGenerator random(34);
+        QStringList texts{"", " ", "1=On", " 0 = Off ; 1 = On ; ", "3= ;", "1=A;;2=B", "7 =\\n;"};
+        for (int i = 0; i < 100000; ++i) {
+            QString text;
+            for (int n = int(random.bounded(9)); n > 0; --n)
+                text += pieces.at(int(random.bounded(qsizetype(pieces.size()))));
+            texts << text;
+        }
+        const QString valid = QStringLiteral(" 0 = Off ;\n1=On;\\n 22 =Two words ; ");
+        for (qsizetype at = 0; at < valid.size(); ++at) {
+            for (const QString &other : pieces) {
+                texts << QString(valid).replace(at, 1, other) << QString(valid).insert(at, other);
+            }
+            texts << QString(valid).remove(at, 1);
+        }
+        int accepted = 0;
+        for (const QString &text : std::as_const(texts)) {
+            const bool expected = matchesListPattern(text);
+            accepted += expected ? 1 : 0;
+            QVERIFY2(
+                EnumParser::isList(text) == expected,
+                qPrintable(
+                    QStringLiteral("\"%1\" should %2be the list form").arg(text, expected ? "" : "not ")));
+        }
+        QVERIFY(accepted > 1000); // the texts hold enough of each kind
+        QVERIFY(accepted < texts.size() - 1000);
+    }
+
+    void longListsParse()
+    {
+        QTest::failOnWarning(QRegularExpression("EnumParser"));
+        const Entries entries = EnumParser::parse(manyPairs(50000));
+        QCOMPARE(entries.size(), 50000);
+        QCOMPARE(entries.last(), entry(49999, "Gear position 49999"));
+    }
+
+    // A long text that does not parse is logged by its start and its length.
+    void longTextThatDoesNotParseIsLoggedShort()
+    {
+        const QString text = manyPairs(54000) + QStringLiteral("54000=One=Two");
+        QVERIFY(text.size() > 1380000);
+        LogCapture log;
+        QVERIFY(EnumParser::parse(text).isEmpty());
+        const QStringList lines = LogCapture::lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().size() < 400, qPrintable(lines.first().left(400)));
+        QVERIFY(lines.first().startsWith(
+            "EnumParser: Unable to detect format for enum text: \"0=Gear position 0;"));
+        QVERIFY(lines.first().contains(QString::number(text.size())));
     }
 
     void toMapKeepsTheLastOfEqualValues()

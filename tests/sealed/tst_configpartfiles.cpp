@@ -244,6 +244,25 @@ private slots:
         QCOMPARE(log.count("Failed to save file"), path == "gridGroups[3]" ? 0 : 1);
     }
 
+    // Qt's own save dialog gives a file name typed there as a path with no
+    // scheme: saved and loaded as that file. A relative one names none.
+    void pathsWithoutASchemeNameTheirFile()
+    {
+        mount({"A", "B"});
+        const QString path = file("typed name.gridgroup");
+        QVERIFY(m_presenter.modify(nullptr, ConfigurationCommand::FileSave, "gridGroups[1]", QUrl(path),
+                                   ConfigurationPresenter::Client));
+        QVERIFY(QFile::exists(path));
+        mount({"A"});
+        QVERIFY(m_presenter.modify(nullptr, ConfigurationCommand::FileLoad, "gridGroups", QUrl(path),
+                                   ConfigurationPresenter::Client));
+        QCOMPARE(configtest::groupNames(*m_config), (QStringList{"A", "B"}));
+        LogCapture log;
+        QVERIFY(!m_presenter.modify(nullptr, ConfigurationCommand::FileSave, "gridGroups[0]",
+                                    QUrl("relative.gridgroup"), ConfigurationPresenter::Client));
+        QVERIFY(!QFile::exists("relative.gridgroup"));
+    }
+
     // Where the file may be written but no file made beside it, the save
     // still writes it (in place).
     void saveIntoAFolderThatTakesNoNewFile()

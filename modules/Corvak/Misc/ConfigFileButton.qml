@@ -23,8 +23,35 @@ CvButton {
     function acceptFile(fileUrl) {
         if (acceptedHook)
             acceptedHook(fileUrl)
-        else
-            config.modify(null, command, path, fileUrl, configType)
+        else if (!config.modify(null, command, path, fileUrl, configType))
+            failedPopup.open()
+    }
+
+    // A save or import that failed says so at the button, as the window's
+    // file-error pop-up does (the log says why); wide enough for the text in
+    // every language.
+    CvPopup {
+        id: failedPopup
+        objectName: "configFileFailedPopup"
+        readonly property string message: button.command === ConfigurationCommand.FileSave ? qsTr("Save failed")
+                                                                                           : qsTr("Import failed")
+        parent: button
+        anchors.centerIn: undefined
+        y: button.height + 4
+        width: Math.max(160, Math.ceil(failedMetrics.advanceWidth) + 2 * (padding + Style.dimensionPadding) + 4)
+        height: 48
+        deferredContentItem: Component {
+            CvText {
+                leftPadding: Style.dimensionPadding
+                verticalAlignment: Text.AlignVCenter
+                text: failedPopup.message
+            }
+        }
+
+        TextMetrics {
+            id: failedMetrics
+            text: failedPopup.message
+        }
     }
 
     onClicked: {

@@ -7,6 +7,7 @@
 #include "sealedpartfile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QUrl>
 
 #include <google/protobuf/descriptor.h>
@@ -16,6 +17,18 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
 namespace {
+
+// The local file a command's value names: a file URL, or an absolute path
+// without a scheme (Qt's own save dialog gives a typed file name so).
+QString localFileOf(const QString &fileUrl)
+{
+    const QUrl url(fileUrl);
+    if (url.scheme().isEmpty()) {
+        const QString path = url.path(QUrl::FullyDecoded);
+        return QDir::isAbsolutePath(path) ? path : QString();
+    }
+    return url.toLocalFile();
+}
 
 QString partHeaderOf(const Message &message)
 {
@@ -76,7 +89,7 @@ LoadTarget loadTargetOf(ConfigRoot *root, Message *parent, const QString &path, 
 
 bool ConfigurationPresenter::fileSave(ConfigRoot *root, const QString &path, const QString &fileUrl)
 {
-    const QString localPath = QUrl(fileUrl).toLocalFile();
+    const QString localPath = localFileOf(fileUrl);
     Message *message = messageAtPath(root->mutableMessage(), path);
     if (!message) {
         qCInfo(lcConfiguration) << "Invalid path" << path;
@@ -93,7 +106,7 @@ bool ConfigurationPresenter::fileSave(ConfigRoot *root, const QString &path, con
 
 bool ConfigurationPresenter::fileLoad(ConfigRoot *root, const QString &path, const QString &fileUrl)
 {
-    const QString localPath = QUrl(fileUrl).toLocalFile();
+    const QString localPath = localFileOf(fileUrl);
     const auto [parentPath, last] = splitLastPathPiece(path);
     // The file is read before the path is looked at: a bad file changes nothing.
     const SealedPartFile part = readSealedPartFile(localPath);

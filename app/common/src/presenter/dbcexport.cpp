@@ -25,11 +25,30 @@ QString number(double value)
     return QString::number(value + 0.0, 'g', 10);
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The characters of a DBC identifier: ASCII letters, digits and "_".
+bool isIdentifierCharacter(QChar c)
+{
+    return isAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+// A name that is empty once trimmed is no name: its entry is written under
+// the name made for it.
+bool isBlank(const QString &name)
+{
+    return name.trimmed().isEmpty();
+}
+
 // The configured message name, or MSG_ and the written identifier in hex.
 QString messageName(const std::string &name, uint32_t messageId)
 {
-    const QString identifier = dbcIdentifier(text(name));
-    return identifier.isEmpty() ? QStringLiteral("MSG_") + QString::number(messageId, 16) : identifier;
+    const QString configured = text(name);
+    return isBlank(configured) ? QStringLiteral("MSG_") + QString::number(messageId, 16)
+                               : dbcIdentifier(configured);
 }
 
 template <typename Config>
@@ -59,9 +78,9 @@ bool exportGroup(const Group &group, const QString &fileUrl, Format formatEntry)
     }
     QSet<QString> nodes;
     for (const auto &config : group.configs()) {
-        const QString name = dbcIdentifier(text(config.name()));
-        if (!name.isEmpty())
-            nodes.insert(name);
+        const QString name = text(config.name());
+        if (!isBlank(name))
+            nodes.insert(dbcIdentifier(name));
     }
     QTextStream out(&file);
     writeDbcHeader(out, nodes);
@@ -86,10 +105,17 @@ QString dbcStringText(QString text)
 
 QString dbcIdentifier(const QString &name)
 {
-    QString identifier = name.trimmed();
-    for (QChar &c : identifier) {
-        if (c.isSpace())
-            c = QLatin1Char('_');
+    const QString trimmed = name.trimmed();
+    QString identifier;
+    identifier.reserve(trimmed.size() + 1);
+    if (trimmed.isEmpty() || isAsciiDigit(trimmed.front()))
+        identifier += QLatin1Char('_');
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        identifier += isIdentifierCharacter(c) ? c : QLatin1Char('_');
+        // One "_" for a character outside the Basic Multilingual Plane.
+        if (c.isHighSurrogate() && i + 1 < trimmed.size() && trimmed.at(i + 1).isLowSurrogate())
+            ++i;
     }
     return identifier;
 }
@@ -191,11 +217,11 @@ QString formatDbcTxMessage(const api::CanTxConfig &config, ChannelManagerCommon 
 
 QString formatDbcSignal(const api::SignalConfig &signal, uint32_t messageId, ChannelManagerCommon *registry)
 {
-    QString name = dbcIdentifier(registry ? registry->variableName(signal.channelid()) : QString());
-    if (name.isEmpty())
-        name = dbcIdentifier(text(signal.dbcsignalname()));
-    if (name.isEmpty())
-        name = QStringLiteral("SIG_%1_%2").arg(messageId).arg(signal.bitstart());
+    QString name = registry ? registry->variableName(signal.channelid()) : QString();
+    if (isBlank(name))
+        name = text(signal.dbcsignalname());
+    name = isBlank(name) ? QStringLiteral("SIG_%1_%2").arg(messageId).arg(signal.bitstart())
+                         : dbcIdentifier(name);
     QString unit = registry ? registry->units(signal.channelid()) : QString();
     if (unit.isEmpty())
         unit = text(signal.dbcunits());

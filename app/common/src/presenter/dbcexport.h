@@ -36,8 +36,10 @@ QString formatDbcSignal(const api::SignalConfig &signal, uint32_t messageId, Cha
 // DBC strings have no escape: a double quote would end one early.
 QString dbcStringText(QString text);
 
-// A message, node or signal name as DBC reads one: trimmed, each blank
-// written as "_" (a blank would end the name early).
+// A message, node or signal name as DBC reads one: trimmed, each character
+// other than an ASCII letter, digit or "_" written as "_" (DBC and the import
+// read no other), with "_" before a leading digit; an empty name gives "_".
+// Names that come out the same are all written: the file keeps every entry.
 QString dbcIdentifier(const QString &name);
 
 // The start bit DBC writes for a big-endian signal (its most significant bit)

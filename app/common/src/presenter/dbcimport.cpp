@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -54,11 +55,23 @@ int toInt(QStringView text)
     return ok ? value : 0;
 }
 
+// A number that does not read, or reads as no finite number ("nan", "inf"),
+// is 0.
 double toDouble(QStringView text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+// The stored factor is the inverse of the file's; a factor whose inverse is
+// no finite number (0, or a subnormal such as 1e-310) is stored as 1.
+double storedFactor(double dbcFactor)
+{
+    if (dbcFactor == 0)
+        return 1.0;
+    const double inverse = 1.0 / dbcFactor;
+    return std::isfinite(inverse) ? inverse : 1.0;
 }
 
 std::optional<api::CanTxConfig> readMessage(const QString &line)
@@ -90,13 +103,12 @@ bool readSignal(const QString &line, ChannelManager *registry, api::SignalConfig
     int start = toInt(m.capturedView(2));
     if (bigEndian)
         start = configBigEndianStartBit(start, length);
-    const double factor = toDouble(m.capturedView(6));
 
     signal->set_bitstart(start);
     signal->set_length(length);
     signal->set_endianness(bigEndian ? api::BigEndian : api::LittleEndian);
     signal->set_issigned(m.capturedView(5) != u"+");
-    signal->set_factor(factor == 0 ? 1.0 : 1.0 / factor);
+    signal->set_factor(storedFactor(toDouble(m.capturedView(6))));
     signal->set_offset(-toDouble(m.capturedView(7)) + 0.0);
     const CorvakId::Raw id = registry ? registry->findChannelIdByVariableName(name) : 0;
     if (id != 0) {

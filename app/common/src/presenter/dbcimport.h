@@ -22,9 +22,11 @@ class UserEnums;
 //
 // Beyond the plain line format, real files are read as their tools mean them:
 // UTF-8 with Windows-1252 for lines that are not UTF-8 (or UTF-16 by its byte
-// order mark); only a comment's string (CM_, up to its closing ";) runs over
-// several lines, and the lines inside it are not statements; \" in a string is
-// read as a single quote; the pseudo-message of signals without a message
+// order mark); only a comment's string (CM_, up to its closing ", followed by
+// ";" or ending a line) runs over several lines, and the lines inside it are
+// not statements; \" in a string is read as a single quote, but a comment's
+// \"; closes it (a Windows folder name); factors and offsets that are no finite
+// number read as 0; the pseudo-message of signals without a message
 // (0xC0000000 or 0x40000000) and its signals are left out, as are the signals
 // of a BO_ line that does not read.
 

@@ -49,21 +49,28 @@ void unescapeQuotes(QString &line)
         line.replace(QStringLiteral("\\\""), QStringLiteral("'"));
 }
 
-// Whether text, from position from on, holds the closing "; of a comment.
+// Whether a comment's string ends in text after position from: at a quote
+// followed by nothing but blanks and ";", or, as tools that leave the ";" out
+// write it, at a quote that ends the line. Read as written, before \" is
+// rewritten, so that a string ending in a backslash (a Windows folder) ends.
 bool closesComment(QStringView text, qsizetype from = 0)
 {
+    qsizetype last = text.size() - 1;
+    while (last >= from && text.at(last).isSpace())
+        --last;
+    if (last >= from && text.at(last) == u'"')
+        return true;
     for (qsizetype quote = text.indexOf(u'"', from); quote >= 0; quote = text.indexOf(u'"', quote + 1)) {
-        const QStringView rest = text.sliced(quote + 1).trimmed();
-        if (rest.startsWith(u';'))
+        if (text.sliced(quote + 1).trimmed().startsWith(u';'))
             return true;
     }
     return false;
 }
 
 // A comment (CM_) is the one statement whose string may run over several
-// lines: it ends at its closing ";. Every other line stands alone, so a stray
-// quote in a unit or a name costs nothing beyond its own line.
-bool opensMultiLineComment(const QString &line)
+// lines. Every other line stands alone, so a stray quote in a unit or a name
+// costs nothing beyond its own line.
+bool opensMultiLineComment(QStringView line)
 {
     if (!line.startsWith(u"CM_"))
         return false;
@@ -114,7 +121,6 @@ bool DbcTextFile::readStatementLines(const QString &path, QStringList *lines)
     lines->reserve(raw.size());
     bool inComment = false;
     for (QString &line : raw) {
-        unescapeQuotes(line);
         // Inside a comment that began on an earlier line nothing is a
         // statement, even text that starts like one.
         if (inComment) {
@@ -122,8 +128,9 @@ bool DbcTextFile::readStatementLines(const QString &path, QStringList *lines)
             lines->append(QString());
             continue;
         }
+        inComment = opensMultiLineComment(QStringView(line).trimmed());
+        unescapeQuotes(line);
         lines->append(line.trimmed());
-        inComment = opensMultiLineComment(lines->last());
     }
     return true;
 }

@@ -708,9 +708,10 @@ void DataLogger::rebuildHistory(std::vector<TimestampMs> timestamps, const QList
         timeConstants.reserve(m_dataRaw.size());
         for (CorvakId id : std::as_const(m_channelAllocations))
             timeConstants.push_back(timeConstantOf(id));
-        // Only NaN marks "no value"; ranges follow the raw values.
+        // A sample that is no finite float is a gap, as when it was recorded:
+        // not filtered, no change to the range. Ranges follow the raw values.
         filterSamples([&](size_t column, size_t row, double value) {
-            if (std::isnan(value))
+            if (!std::isfinite(float(value)))
                 return;
             const CorvakId id = m_channelAllocations[qsizetype(column)];
             m_data[column][row] =

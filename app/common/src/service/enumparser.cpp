@@ -6,14 +6,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace EnumParser {
 
 namespace {
+
+constexpr qsizetype maxLoggedCharacters = 200;
 
 // Line breaks (real or written out as "\n"), tabs and commas all count as blanks.
 QString blankSeparators(QString text)
@@ -23,6 +25,47 @@ QString blankSeparators(QString text)
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     text.replace(QLatin1Char(','), QLatin1Char(' '));
     return text;
+}
+
+// White space as the list form's pattern knows it (ASCII only).
+bool isPatternSpace(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isPatternSpace);
+}
+
+QStringView trimmedOfPatternSpace(QStringView text)
+{
+    while (!text.isEmpty() && isPatternSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isPatternSpace(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// One pair of the list form, between ";" (or the ends): blanks (none in the
+// first), ASCII digits, blanks, "=", and a name of at least one character
+// with no "=".
+bool isPair(QStringView piece, bool first)
+{
+    qsizetype at = 0;
+    while (!first && at < piece.size() && isPatternSpace(piece[at]))
+        ++at;
+    const qsizetype digits = at;
+    while (at < piece.size() && piece[at] >= u'0' && piece[at] <= u'9')
+        ++at;
+    if (at == digits)
+        return false;
+    while (at < piece.size() && isPatternSpace(piece[at]))
+        ++at;
+    if (at == piece.size() || piece[at] != u'=')
+        return false;
+    const QStringView name = piece.sliced(at + 1);
+    return !name.isEmpty() && !name.contains(u'=');
 }
 
 int32_t jsonValue(const QJsonValue &value)
@@ -46,8 +89,10 @@ QList<Entry> parse(const QString &text)
         return parseJson(text);
     if (isList(text))
         return parseList(text);
+    // Only the start: such texts can be megabytes long and come once per channel.
     qCWarning(lcRegistry).noquote() << "EnumParser: Unable to detect format for enum text:"
-                                    << ('"' + text + '"');
+                                    << ('"' + text.left(maxLoggedCharacters) + '"')
+                                    << QStringLiteral("(%1 characters)").arg(text.size());
     return {};
 }
 
@@ -71,11 +116,24 @@ bool isJsonArray(const QString &text)
 
 bool isList(const QString &text)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression listForm(
-        QStringLiteral("^\\d+\\s*=\\s*[^;=]+(?:;\\s*\\d+\\s*=\\s*[^;=]+)*\\s*;?\\s*$"));
-    const QString joined = blankSeparators(text).split(blanks, Qt::SkipEmptyParts).join(QLatin1Char(' '));
-    return listForm.match(joined).hasMatch();
+    // The pattern ^\d+\s*=\s*[^;=]+(?:;\s*\d+\s*=\s*[^;=]+)*\s*;?\s*$ over the
+    // text with its white space collapsed, read in one pass: a regular
+    // expression backtracks over each pair and gives up on long lists.
+    const QString blanked = blankSeparators(text);
+    const QStringView all = trimmedOfPatternSpace(blanked);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype semicolon = all.indexOf(u';', from);
+        const QStringView piece = all.sliced(from, (semicolon < 0 ? all.size() : semicolon) - from);
+        // The text before a final ";" was a pair; after it only blanks.
+        if (from > 0 && semicolon < 0 && isBlank(piece))
+            return true;
+        if (!isPair(piece, from == 0))
+            return false;
+        if (semicolon < 0)
+            return true;
+        from = semicolon + 1;
+    }
 }
 
 QList<Entry> parseJson(const QString &text)

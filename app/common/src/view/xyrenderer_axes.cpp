@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 QPen axisPen(const QColor &colour, qreal width, Qt::PenStyle style = Qt::SolidLine)
@@ -44,7 +46,9 @@ void XYRenderer::drawGrid(QPainter &painter)
     painter.drawPath(across(m_yTicks.minorTickPixelPositions, false));
 }
 
-// Not clipped: a reference value outside the displayed range draws outside the plot.
+// Not clipped: a reference value outside the displayed range draws outside the
+// plot. A value that is no finite number has no place and draws nothing (the
+// mapping would put NaN on the plot's top edge).
 void XYRenderer::drawReferenceLines(QPainter &painter)
 {
     const QPen kept = painter.pen();
@@ -52,23 +56,25 @@ void XYRenderer::drawReferenceLines(QPainter &painter)
     painter.setPen(pen);
     const SeriesRenderState &y0 = m_ySeries[0];
     const XYRanges ranges0 = rangesFor(0);
-    if (m_xSeries.referenceMinVisible)
-        painter.drawLine(dataToPixel(ranges0, m_xSeries.referenceMin, y0.min, m_plotRect),
-                         dataToPixel(ranges0, m_xSeries.referenceMin, y0.max, m_plotRect));
-    if (m_xSeries.referenceMaxVisible)
-        painter.drawLine(dataToPixel(ranges0, m_xSeries.referenceMax, y0.min, m_plotRect),
-                         dataToPixel(ranges0, m_xSeries.referenceMax, y0.max, m_plotRect));
+    const auto drawVertical = [&](bool visible, double x) {
+        if (visible && std::isfinite(x))
+            painter.drawLine(dataToPixel(ranges0, x, y0.min, m_plotRect),
+                             dataToPixel(ranges0, x, y0.max, m_plotRect));
+    };
+    drawVertical(m_xSeries.referenceMinVisible, m_xSeries.referenceMin);
+    drawVertical(m_xSeries.referenceMaxVisible, m_xSeries.referenceMax);
     for (int i = 0; i < m_ySeriesCount; ++i) {
         const SeriesRenderState &series = m_ySeries[size_t(i)];
         const XYRanges ranges = rangesFor(i);
         pen.setColor(pairColour(series.colourOnDark, series.colourOnLight));
         painter.setPen(pen);
-        if (series.referenceMinVisible)
-            painter.drawLine(dataToPixel(ranges, m_xSeries.min, series.referenceMin, m_plotRect),
-                             dataToPixel(ranges, m_xSeries.max, series.referenceMin, m_plotRect));
-        if (series.referenceMaxVisible)
-            painter.drawLine(dataToPixel(ranges, m_xSeries.min, series.referenceMax, m_plotRect),
-                             dataToPixel(ranges, m_xSeries.max, series.referenceMax, m_plotRect));
+        const auto drawHorizontal = [&](bool visible, double y) {
+            if (visible && std::isfinite(y))
+                painter.drawLine(dataToPixel(ranges, m_xSeries.min, y, m_plotRect),
+                                 dataToPixel(ranges, m_xSeries.max, y, m_plotRect));
+        };
+        drawHorizontal(series.referenceMinVisible, series.referenceMin);
+        drawHorizontal(series.referenceMaxVisible, series.referenceMax);
     }
     painter.setPen(kept);
 }
