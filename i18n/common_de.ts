@@ -102,12 +102,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="145"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="155"/>
         <source>Edit Plot Settings</source>
         <translation>Plot-Einstellungen bearbeiten</translation>
     </message>
@@ -252,17 +252,17 @@
         <translation>Log-Datei %1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="740"/>
         <source>Unable to open log file %1: %2</source>
         <translation>Log-Datei %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="748"/>
         <source>Unable to load log file %1: %2</source>
         <translation>Log-Datei %1 kann nicht geladen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="795"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>log22-Datei kann nicht geladen werden: %1 Datensätze mit %2 Kanälen sind zu viele</translation>
     </message>

@@ -102,12 +102,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="145"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="155"/>
         <source>Edit Plot Settings</source>
         <translation>Editar ajustes del gráfico</translation>
     </message>
@@ -252,17 +252,17 @@
         <translation>No se pudo guardar el archivo de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="740"/>
         <source>Unable to open log file %1: %2</source>
         <translation>No se pudo abrir el archivo de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="748"/>
         <source>Unable to load log file %1: %2</source>
         <translation>No se pudo cargar el archivo de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="795"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>No se pudo cargar el archivo log22: demasiados datos (%1 registros de %2 canales)</translation>
     </message>

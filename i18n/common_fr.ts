@@ -102,12 +102,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="145"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="155"/>
         <source>Edit Plot Settings</source>
         <translation>Modifier les paramètres du graphique</translation>
     </message>
@@ -252,17 +252,17 @@
         <translation>Impossible d&apos;enregistrer le fichier d&apos;acquisition %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="740"/>
         <source>Unable to open log file %1: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;acquisition %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="748"/>
         <source>Unable to load log file %1: %2</source>
         <translation>Impossible de charger le fichier d&apos;acquisition %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="795"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>Impossible de charger le fichier log22&#xa0;: %1 enregistrements de %2 canaux, c&apos;est trop</translation>
     </message>

@@ -102,12 +102,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="145"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="155"/>
         <source>Edit Plot Settings</source>
         <translation>플롯 설정 편집</translation>
     </message>
@@ -252,17 +252,17 @@
         <translation>로그 파일 %1을(를) 저장할 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="740"/>
         <source>Unable to open log file %1: %2</source>
         <translation>로그 파일 %1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="748"/>
         <source>Unable to load log file %1: %2</source>
         <translation>로그 파일 %1을(를) 불러올 수 없습니다: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="795"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>log22 파일을 불러올 수 없습니다: 레코드 %1개 × 채널 %2개는 데이터가 너무 많습니다</translation>
     </message>

@@ -102,12 +102,12 @@
 <context>
     <name>CvDataLoggerTimePlot</name>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="140"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="145"/>
         <source>%1ms/div</source>
         <translation>%1ms/div</translation>
     </message>
     <message>
-        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="150"/>
+        <location filename="../modules/Corvak/UIComponents/CvDataLoggerTimePlot.qml" line="155"/>
         <source>Edit Plot Settings</source>
         <translation>编辑曲线图设置</translation>
     </message>
@@ -252,17 +252,17 @@
         <translation>无法保存日志文件 %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="739"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="740"/>
         <source>Unable to open log file %1: %2</source>
         <translation>无法打开日志文件 %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="747"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="748"/>
         <source>Unable to load log file %1: %2</source>
         <translation>无法加载日志文件 %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/common/src/service/datalogger.cpp" line="794"/>
+        <location filename="../app/common/src/service/datalogger.cpp" line="795"/>
         <source>Unable to load log22 file: %1 records of %2 channels are too many</source>
         <translation>无法加载 log22 文件: %1 条记录 × %2 个通道，数据量过大</translation>
     </message>
