@@ -30,6 +30,20 @@ bool finite(QPointF p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+// What a colour needs to be drawn, made once and kept for the frames after.
+template <typename T, typename Make>
+const T &cachedFor(std::vector<std::pair<quint32, T>> &cache, quint32 color, Make make)
+{
+    for (const auto &[packed, value] : cache) {
+        if (packed == color)
+            return value;
+    }
+    if (cache.size() >= maxCachedColors)
+        cache.clear();
+    cache.emplace_back(color, make());
+    return cache.back().second;
+}
+
 } // namespace
 
 PlotPainterNode::PlotPainterNode(QQuickWindow *window, PlotMaterial::Program program)
@@ -186,35 +200,23 @@ void PlotPainterNode::paintPoints(QPainter &painter)
 
 const QPen &PlotPainterNode::penFor(quint32 color)
 {
-    for (const auto &[packed, pen] : m_pens) {
-        if (packed == color)
-            return pen;
-    }
-    if (m_pens.size() >= maxCachedColors)
-        m_pens.clear();
     // Width 0: one device pixel whatever the transform, as an OpenGL line.
-    m_pens.emplace_back(color, QPen(unpack(color), 0));
-    return m_pens.back().second;
+    return cachedFor(m_pens, color, [color] { return QPen(unpack(color), 0); });
 }
 
 const QImage &PlotPainterNode::discFor(quint32 color)
 {
-    for (const auto &[packed, disc] : m_discs) {
-        if (packed == color)
-            return disc;
-    }
-    if (m_discs.size() >= maxCachedColors)
-        m_discs.clear();
-    QImage disc(discSize, discSize, QImage::Format_ARGB32_Premultiplied);
-    const QColor c = unpack(color);
-    for (int y = 0; y < discSize; ++y) {
-        for (int x = 0; x < discSize; ++x) {
-            const double d = std::hypot((x + 0.5) / discSize - 0.5, (y + 0.5) / discSize - 0.5);
-            const double alpha = d > 0.5 ? 0 : c.alphaF() * (1 - 2 * d);
-            disc.setPixel(x, y,
-                          qPremultiply(qRgba(c.red(), c.green(), c.blue(), int(std::lround(alpha * 255)))));
+    return cachedFor(m_discs, color, [color] {
+        QImage disc(discSize, discSize, QImage::Format_ARGB32_Premultiplied);
+        const QColor c = unpack(color);
+        for (int y = 0; y < discSize; ++y) {
+            for (int x = 0; x < discSize; ++x) {
+                const double d = std::hypot((x + 0.5) / discSize - 0.5, (y + 0.5) / discSize - 0.5);
+                const double alpha = d > 0.5 ? 0 : c.alphaF() * (1 - 2 * d);
+                disc.setPixel(
+                    x, y, qPremultiply(qRgba(c.red(), c.green(), c.blue(), int(std::lround(alpha * 255)))));
+            }
         }
-    }
-    m_discs.emplace_back(color, disc);
-    return m_discs.back().second;
+        return disc;
+    });
 }
