@@ -298,7 +298,7 @@ CvMenuBar {
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
         onCurrentFolderChanged: menuBar.saveFolderChanged(saveDialog)
-        onAccepted: dataLoggerPresenter.saveToFile(selectedFile)
+        onAccepted: dataLoggerPresenter.saveToFile(chosenFile)
     }
     CvFileDialog {
         id: saveVisibleDialog
@@ -309,7 +309,7 @@ CvMenuBar {
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
         onCurrentFolderChanged: menuBar.saveFolderChanged(saveVisibleDialog)
-        onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(selectedFile)
+        onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(chosenFile)
     }
     FileDialog {
         id: loadDialog

@@ -481,6 +481,11 @@ TestCase {
             { tag: "click, folder moved to", file: "click-moved.dlf", moved: true, byReturn: false },
             { tag: "Return, start folder", file: "return-start.dlf", moved: false, byReturn: true },
             { tag: "Return, folder moved to", file: "return-moved.dlf", moved: true, byReturn: true },
+            // Characters a URL would take as its own: the file keeps the name.
+            { tag: "hash", file: "a#b.dlf", moved: false, byReturn: false },
+            { tag: "question mark", file: "a?b.dlf", moved: true, byReturn: false },
+            { tag: "percent", file: "a%23b.dlf", moved: false, byReturn: true },
+            { tag: "spaces", file: "run 2 final.dlf", moved: true, byReturn: false },
         ]
     }
     function test_saveDialogSavesTheTypedName(data) {
