@@ -53,6 +53,24 @@ Rectangle {
         send(ConfigurationCommand.Resize, gridPath + ".components", rows * columns)
     }
 
+    // The height a column's list may take beside the column's other shown
+    // items: up to half the column, less in a short window, so that the
+    // buttons under it stay inside the set-up.
+    function listHeight(column, list) {
+        let taken = 0
+        let shown = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const child = column.children[i]
+            if (!child.visible)
+                continue
+            ++shown
+            if (child !== list)
+                taken += child.height
+        }
+        const room = column.height - taken - Math.max(0, shown - 1) * column.spacing
+        return Math.max(60, Math.min(column.height * 0.5, room))
+    }
+
     color: Style.colorBackground
 
     ConfigListModel {
@@ -99,7 +117,7 @@ Rectangle {
                 id: groupList
                 objectName: "groupList"
                 width: parent.width
-                height: parent.height * 0.5
+                height: gridSetup.listHeight(parent, groupList)
                 listModel: groups
                 key: "gridGroups"
                 function labelFetcher(modelItem) { return modelItem.name || qsTr("Unnamed Group") }
@@ -159,7 +177,7 @@ Rectangle {
                 id: gridList
                 objectName: "gridList"
                 width: parent.width
-                height: parent.height * 0.5
+                height: gridSetup.listHeight(parent, gridList)
                 listModel: grids
                 key: "gridViews"
                 function labelFetcher(modelItem) { return modelItem.name || qsTr("Unnamed Grid") }

@@ -133,8 +133,10 @@ Item {
     CvPopup {
         id: setupPopup
         objectName: "gridSetupPopup"
-        width: 900
-        height: 600
+        // Smaller in a smaller window, its lists giving way first: centred,
+        // its frame and close button (past its right edge) stay inside.
+        width: Math.min(900, parent ? parent.width - 100 : 900)
+        height: Math.min(600, parent ? parent.height - 20 : 600)
         deferredContentItem: DataGridSetup {}
     }
 }

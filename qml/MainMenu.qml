@@ -298,7 +298,7 @@ CvMenuBar {
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
         onCurrentFolderChanged: menuBar.saveFolderChanged(saveDialog)
-        onAccepted: dataLoggerPresenter.saveToFile(selectedFile)
+        onAccepted: dataLoggerPresenter.saveToFile(chosenFile)
     }
     CvFileDialog {
         id: saveVisibleDialog
@@ -309,7 +309,7 @@ CvMenuBar {
         nameFilters: menuBar.logNameFilters
         Component.onCompleted: if (menuBar.storedLogFolder()) currentFolder = menuBar.storedLogFolder()
         onCurrentFolderChanged: menuBar.saveFolderChanged(saveVisibleDialog)
-        onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(selectedFile)
+        onAccepted: dataLoggerPresenter.saveVisibleWindowToFile(chosenFile)
     }
     FileDialog {
         id: loadDialog
@@ -393,28 +393,49 @@ CvMenuBar {
     SettingsPopup {
         id: connectionSettingsPopup
         objectName: "connectionSettingsPopup"
-        width: 600
-        height: 250
+        fullHeight: 250
         viewUrl: "qrc:/qml/views/SettingsView.qml"
     }
     SettingsPopup {
         id: voiceSettingsPopup
-        width: 600
-        height: 520
+        objectName: "voiceSettingsPopup"
+        fullHeight: 520
         viewUrl: "qrc:/qml/views/VoiceSettingsView.qml"
     }
     SettingsPopup {
         id: textSettingsPopup
-        width: 600
-        height: 650
+        objectName: "textSettingsPopup"
+        fullHeight: 650
         viewUrl: "qrc:/qml/views/TextSettingsView.qml"
     }
 
+    // Smaller in a smaller window, centred with its frame and close button
+    // (past its right edge) inside; the settings then scroll.
     component SettingsPopup: CvPopup {
+        id: settingsPopup
         property url viewUrl
+        property int fullWidth: 600
+        property int fullHeight
+        width: Math.min(fullWidth, parent ? parent.width - 100 : fullWidth)
+        height: Math.min(fullHeight, parent ? parent.height - 20 : fullHeight)
         closePolicy: Popup.CloseOnEscape
         deferredContentItem: Component {
-            Loader { source: viewUrl }
+            Flickable {
+                id: flickable
+                clip: true
+                focus: true
+                contentWidth: width
+                contentHeight: Math.max(height, view.item ? view.item.implicitHeight : 0)
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                Loader {
+                    id: view
+                    width: flickable.width
+                    height: flickable.contentHeight
+                    focus: true
+                    source: settingsPopup.viewUrl
+                }
+            }
         }
     }
 

@@ -109,6 +109,51 @@ TestCase {
         tryCompare(popup, "visible", false)
     }
 
+    // With a group and a grid chosen, every control of the set-up lies whole
+    // inside its frame and the window at the minimum size; at the default
+    // size the set-up keeps its own.
+    function test_setupFitsTheWindow_data() {
+        return [
+            { tag: "minimum size", width: 960, height: 540 },
+            { tag: "default size", width: 1400, height: 1000 },
+        ]
+    }
+    function test_setupFitsTheWindow(data) {
+        const root = programPage(data.width, data.height)
+        mouseClick(find(root, "editGridSettingsButton"))
+        const popup = find(root, "gridSetupPopup")
+        tryCompare(popup, "opened", true)
+        tryCompare(popup.contentItem, "status", Loader.Ready)
+        try {
+            click(find(popup.contentItem, "addGroupButton"))
+            tryCompare(find(popup.contentItem, "gridNameField"), "text", "New Grid")
+            waitForRendering(popup.contentItem)
+            const inside = (item, outer) => {
+                const at = item.mapToItem(outer, 0, 0)
+                return at.x >= 0 && at.y >= 0 && at.x + item.width <= outer.width && at.y + item.height <= outer.height
+            }
+            verify(inside(popup.background, root), "the set-up's frame inside the window")
+            for (const name of ["addGroupButton", "groupNameField", "deleteGroupButton", "addGridButton",
+                                "gridNameField", "deleteGridButton"]) {
+                const item = find(popup.contentItem, name)
+                waitForItemPolished(item.parent)
+                verify(item.visible, name)
+                verify(inside(item, popup.background) && inside(item, root),
+                       name + " at " + item.mapToItem(popup.background, 0, 0) + ", " + item.width + " x " + item.height
+                       + " in a frame of " + popup.background.width + " x " + popup.background.height)
+            }
+            if (data.width === 1400) {
+                compare(popup.width, 900)
+                compare(popup.height, 600)
+            }
+            setup.grabProgramWindow(0, "grid-setup-" + data.width + "x" + data.height)
+        } finally {
+            // Left open, it would take the next tests' clicks.
+            popup.close()
+        }
+        tryCompare(popup, "visible", false)
+    }
+
     // Every cell keeps the longest and the tallest value inside itself, under
     // its header, in the window's real sizes.
     function test_valuesFitTheirCells_data() {

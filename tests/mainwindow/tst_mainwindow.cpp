@@ -90,6 +90,10 @@ public:
         return QUrl::fromLocalFile(QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR "/..")).absoluteFilePath(path));
     }
     Q_INVOKABLE bool fileExists(const QUrl &file) const { return QFileInfo(file.toLocalFile()).isFile(); }
+    Q_INVOKABLE QStringList fileNamesIn(const QUrl &folder) const
+    {
+        return QDir(folder.toLocalFile()).entryList(QDir::Files, QDir::Name);
+    }
     // A window count set as by a click whose event is still pending: it
     // arrives while the program next runs pending events.
     Q_INVOKABLE void queueWindowCount(int count) const

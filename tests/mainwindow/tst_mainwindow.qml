@@ -355,6 +355,66 @@ TestCase {
         settingsPresenter.liveValuesListHeight = 300
     }
 
+    // The pop-ups the menus open lie whole inside the window, their frame and
+    // the close button past its right edge, at the minimum size as at the
+    // default, where they keep their size; what does not fit the minimum
+    // window is reached by scrolling the pop-up.
+    function test_menuPopUpsFitTheWindow_data() {
+        const rows = []
+        const popups = [
+            { name: "connectionSettingsPopup", menu: "fileMenu", entry: "Connection Settings", last: "connectButton", size: [600, 250] },
+            { name: "voiceSettingsPopup", menu: "fileMenu", entry: "Voice Settings", last: "activityText", size: [600, 520] },
+            { name: "textSettingsPopup", menu: "fileMenu", entry: "Text Chat Settings", last: "connectButton", size: [600, 650] },
+            { name: "defaultWindowPopup", menu: "loggerMenu", entry: "Set Default Window (ms): ", last: "defaultWindowOk", size: [400, 150] },
+        ]
+        for (const popup of popups) {
+            for (const [width, height] of [[960, 540], [1400, 1000]])
+                rows.push(Object.assign({ tag: popup.name + " " + width + " x " + height, width: width, height: height }, popup))
+        }
+        return rows
+    }
+    function test_menuPopUpsFitTheWindow(data) {
+        const root = programRoot(0)
+        verify(setup.resizeProgramWindow(0, data.width, data.height))
+        tryCompare(root, "height", data.height)
+        const popup = find(root, data.name)
+        if (data.menu === "loggerMenu")
+            dataLoggerPresenter.paused = true
+        const entryText = data.menu === "loggerMenu"
+                        ? data.entry + dataLoggerPresenter.defaultRealTimeWindowMs.toFixed(0) : data.entry
+        clickMenuEntry(root, data.menu, entryText)
+        tryCompare(popup, "opened", true)
+        try {
+            let last = null
+            tryVerify(() => (last = findChild(popup.contentItem, data.last)) !== null, 3000, data.last)
+            waitForRendering(popup.contentItem)
+            const frame = popup.background.mapToItem(root, 0, 0)
+            const inside = (at, item) => at.x >= 0 && at.y >= 0 && at.x + item.width <= root.width
+                                         && at.y + item.height <= root.height
+            verify(inside(frame, popup.background), data.name + " frame at " + frame + ", "
+                   + popup.background.width + " x " + popup.background.height)
+            verify(inside(find(popup.background, "popupCloseButton").mapToItem(root, 0, 0),
+                          find(popup.background, "popupCloseButton")), "its close button")
+            if (data.width === 1400) {
+                compare(popup.width, data.size[0])
+                compare(popup.height, data.size[1])
+            }
+            // The user scrolls down over the pop-up to its last control.
+            for (let turn = 0; turn < 10; ++turn)
+                mouseWheel(popup.contentItem, popup.contentItem.width / 2, popup.contentItem.height / 2, 0, -120)
+            const content = popup.contentItem.mapToItem(root, 0, 0)
+            const at = last.mapToItem(root, 0, 0)
+            verify(at.y >= content.y && at.y + last.height <= content.y + popup.contentItem.height
+                   && inside(at, last), data.last + " shown at " + at + " in the pop-up at " + content)
+            setup.grabProgramWindow(0, data.name + "-" + data.width + "x" + data.height)
+            mouseClick(find(popup.background, "popupCloseButton"))
+            tryCompare(popup, "visible", false)
+        } finally {
+            // A pop-up left open would take the next rows' clicks.
+            popup.close()
+        }
+    }
+
     // The log dialogs of the Logger menu open in the program's window, and a
     // log saved through them (whole and its visible window) loads back
     // through them.
@@ -421,12 +481,18 @@ TestCase {
             { tag: "click, folder moved to", file: "click-moved.dlf", moved: true, byReturn: false },
             { tag: "Return, start folder", file: "return-start.dlf", moved: false, byReturn: true },
             { tag: "Return, folder moved to", file: "return-moved.dlf", moved: true, byReturn: true },
+            // Characters a URL would take as its own: the file keeps the name.
+            { tag: "hash", file: "a#b.dlf", moved: false, byReturn: false },
+            { tag: "question mark", file: "a?b.dlf", moved: true, byReturn: false },
+            { tag: "percent", file: "a%23b.dlf", moved: false, byReturn: true },
+            { tag: "spaces", file: "run 2 final.dlf", moved: true, byReturn: false },
         ]
     }
     function test_saveDialogSavesTheTypedName(data) {
         const root = programRoot(0)
-        const start = setup.scratchFolder("saving")
-        const folder = data.moved ? setup.scratchFolder("saving/run2") : start
+        // A folder of each row's own, so that it holds only the file saved.
+        const start = setup.scratchFolder("saving/" + data.file.replace(/[^a-z0-9]/g, "-"))
+        const folder = data.moved ? setup.scratchFolder("saving/" + data.file.replace(/[^a-z0-9]/g, "-") + "/run2") : start
         logEngineSpeeds([1000, 2000, 3000])
         const rows = loggedRows()
         compare(rows.length, 3)
@@ -437,8 +503,9 @@ TestCase {
         const shown = shownFileDialog(root, "saveLogDialog")
         compare(String(shown.currentFolder), String(start))
         chooseFile(shown, folder, data.file, true, data.byReturn)
-        const saved = folder + "/" + data.file
+        const saved = folder + "/" + encodeURIComponent(data.file)
         verify(setup.fileExists(saved), saved)
+        compare(setup.fileNamesIn(folder), [data.file])
 
         dataLoggerPresenter.clearDataLogger()
         verify(dataLoggerPresenter.loadFromFile(saved))

@@ -21,19 +21,35 @@ FileDialog {
         return file.startsWith("/") ? "file://" + file : selectedFile
     }
 
+    // The dialog reads the name in its field as a URL's path, which "#", "?"
+    // and "%" would cut or change: it is handed the name encoded, and the
+    // field shows it as typed again.
     function takeTypedName() {
-        if (visible && nameField && nameField.text !== "")
-            nameField.editingFinished()
+        if (!visible || !nameField || nameField.text === "")
+            return
+        const typed = nameField.text
+        const cursor = nameField.cursorPosition
+        nameField.text = typed.split("/").map(encodeURIComponent).join("/")
+        nameField.editingFinished()
+        nameField.text = typed
+        nameField.cursorPosition = cursor
+    }
+    // The field follows the chosen file no longer once it was written to: a
+    // dialog shown again starts with the name of the file it is given.
+    function showChosenName() {
+        const file = String(selectedFile)
+        nameField.text = file.endsWith("/") ? "" : decodeURIComponent(file.substring(file.lastIndexOf("/") + 1))
     }
 
     acceptLabel: saving ? qsTr("Save") : ""
     onCurrentFolderChanged: takeTypedName()
+    onVisibleChanged: if (visible && saving && nameField) showChosenName()
 
     Connections {
         target: dialog.saving ? dialog.parentWindow : null
         function onActiveFocusItemChanged() {
             const item = dialog.parentWindow.activeFocusItem
-            if (dialog.visible && item && item.objectName === "fileNameTextField")
+            if (dialog.visible && item && item.objectName === "fileNameTextField" && dialog.nameField !== item)
                 dialog.nameField = item
         }
     }
