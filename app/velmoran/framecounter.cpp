@@ -17,15 +17,13 @@ FrameCounter::~FrameCounter() = default;
 void FrameCounter::watch(QQuickWindow *window, const QString &name)
 {
     m_frames.insert(name, 0);
-    // Threaded loops swap on their render thread: counted here, on ours.
+    // Threaded loops swap on their render thread. The line is written there,
+    // at the swap, so that its time is the frame's; the count is kept on ours.
     connect(
-        window, &QQuickWindow::frameSwapped, this, [this, name] { countFrame(name); }, Qt::QueuedConnection);
-}
-
-void FrameCounter::countFrame(const QString &name)
-{
-    ++m_frames[name];
-    qCDebug(lcFrames).noquote() << "frame" << name;
+        window, &QQuickWindow::frameSwapped, this, [name] { qCDebug(lcFrames).noquote() << "frame" << name; },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [this, name] { ++m_frames[name]; }, Qt::QueuedConnection);
 }
 
 void FrameCounter::countBatch(qulonglong monotonicTimestampMs, const LiveValueList &)

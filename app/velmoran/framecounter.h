@@ -33,8 +33,6 @@ public slots:
     void countBatch(qulonglong monotonicTimestampMs, const LiveValueList &data);
 
 private:
-    void countFrame(const QString &name);
-
     QHash<QString, int> m_frames;
     int m_batches = 0;
 };
