@@ -105,19 +105,37 @@ void PlotPainterNode::render(const RenderState *state)
     const QRegion *dirty = state->clipRegion();
     if (dirty && dirty->isEmpty())
         return;
-    if (dirty)
-        painter->setClipRegion(*dirty, Qt::ReplaceClip);
-    // The software scene graph hands the painter over without the item's transform.
-    painter->setTransform(matrix()->toTransform());
-    // The grid reaches 1000 units past the plot's edges.
-    painter->setClipRect(rect(), Qt::IntersectClip);
-    painter->setOpacity(inheritedOpacity());
+    const QTransform transform = matrix()->toTransform();
+    if (transform.type() > QTransform::TxTranslate) {
+        if (dirty)
+            painter->setClipRegion(*dirty, Qt::ReplaceClip);
+        painter->setTransform(transform);
+        // The grid reaches 1000 units past the plot's edges.
+        painter->setClipRect(rect(), Qt::IntersectClip);
+        paint(*painter);
+        return;
+    }
+    // A clip of many rectangles makes the raster engine clip every span of
+    // every line on its own: the plot is painted once per rectangle instead.
+    const QRect bounds = transform.mapRect(rect()).toAlignedRect();
+    const QRegion area = dirty ? *dirty & bounds : QRegion(bounds);
+    for (const QRect &part : area) {
+        painter->resetTransform();
+        painter->setClipRect(part, Qt::ReplaceClip);
+        painter->setTransform(transform);
+        paint(*painter);
+    }
+}
+
+void PlotPainterNode::paint(QPainter &painter)
+{
+    painter.setOpacity(inheritedOpacity());
     // The OpenGL path draws aliased lines and points.
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_program == PlotMaterial::Program::XyPoints)
-        paintPoints(*painter);
+        paintPoints(painter);
     else
-        paintStrip(*painter);
+        paintStrip(painter);
 }
 
 // The strip's segments: between two vertices of one colour a line of that colour,

@@ -37,6 +37,7 @@ private:
     void paintStrip(QPainter &painter);
     void paintPoints(QPainter &painter);
     void flushRun(QPainter &painter, quint32 color);
+    void paint(QPainter &painter);
     void paintFade(QPainter &painter, QPointF from, quint32 fromColor, QPointF to, quint32 toColor);
     const QPen &penFor(quint32 color);
     const QImage &discFor(quint32 color);
