@@ -121,7 +121,9 @@ Item {
                 readonly property real share: splitRatio > 0 && isFinite(splitRatio) ? splitRatio
                                                                                       : 1 / repeater.count
                 SplitView.minimumHeight: groupView.minimumPlotHeight
-                SplitView.preferredHeight: groupView.plotHeights[index] || 0
+                // Whole pixels: the software scene graph loses the edge of an
+                // opaque item that lies inside a pixel once the plot under it redraws.
+                SplitView.preferredHeight: Math.round(groupView.plotHeights[index] || 0)
 
                 ComponentLoader {
                     objectName: "componentLoader"
