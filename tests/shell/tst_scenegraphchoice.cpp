@@ -1,3 +1,4 @@
+#include "cvquickview.h"
 #include "scenegraphchoice.h"
 #include "testenvironment.h"
 
@@ -142,7 +143,8 @@ private slots:
         QCOMPARE(d.softwareSceneGraph, cpu);
         QCOMPARE(qgetenv("QSG_RENDER_LOOP"), cpu ? QByteArray("threaded") : QByteArray());
 
-        QQuickWindow window;
+        // The program's window class, which closes cleanly on either path.
+        CvQuickView window;
         window.resize(200, 100);
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
         window.show();
