@@ -17,6 +17,7 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <cmath>
 #include <fstream>
@@ -174,7 +175,162 @@ private slots:
         client->disconnect();
     }
 
+    // At the minimum size, over plots that redraw with every batch: the page's
+    // set-up and the View menu opened by clicks keep all four borders.
+    void popUpsOverLivePlotsKeepTheirBorders()
+    {
+        TestWebSocketServer server;
+        QVERIFY(server.listen());
+        QSettings().clear();
+        QSettings().setValue("settings/host", server.hostAndPort());
+        QSettings().setValue("settings/windowType0", "plots");
+        QSettings().setValue("settings/liveDrawerClosed", false);
+        corvak::Composition composition(
+            corvak::StartupContext{qApp, nullptr, dataFolder.get(), QLocale(QLocale::English), &credentials});
+        composition.start();
+        CvQuickView *window = composition.windows().constFirst();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(960, 540);
+        QTRY_COMPARE(window->contentItem()->height(), 540.0);
+
+        TelemetryClient *client = composition.shared().telemetryClient;
+        client->setDataRateTimerActive(false);
+        client->loginAndConnect();
+        QVERIFY(server.waitForConnections());
+        QTRY_VERIFY(client->connected());
+        int sent = 0;
+        QTimer stream;
+        connect(&stream, &QTimer::timeout, this, [&] {
+            ++sent;
+            server.sendBinary(
+                TelemetryFrames::plain(1000 + 20 * sent, {{engineSpeed, 1000.0 + 40 * (sent % 200)},
+                                                          {coolant, 80.0 + sent % 30},
+                                                          {oilPressure, 0.05 * (sent % 100)}}));
+        });
+        stream.start(20);
+
+        clickOn(window, findItem(window->contentItem(), "editLoggingButton"));
+        QTest::qWait(600);
+        verifyBordersShown(window, "set-up");
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::qWait(300);
+
+        QQuickItem *viewTitle = nullptr;
+        QTRY_VERIFY((viewTitle = menuTitle(window->contentItem(), "viewMenu")) != nullptr);
+        clickOn(window, viewTitle);
+        QTest::qWait(600);
+        verifyBordersShown(window, "View menu");
+        stream.stop();
+        client->disconnect();
+    }
+
 private:
+    static void clickOn(QQuickWindow *window, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // The background of every open pop-up, where it is an opaque rectangle with
+    // a one-pixel border, shows that border on the screen at a quarter, half and
+    // three quarters of each edge.
+    static void verifyBordersShown(QQuickWindow *window, const char *what)
+    {
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        QQuickItem *overlay = findOverlay(window->contentItem());
+        QVERIFY(overlay);
+        int checked = 0;
+        for (QQuickItem *box : borderedBoxes(overlay)) {
+            const QColor border =
+                box->property("border").value<QObject *>()->property("color").value<QColor>();
+            const QRectF r = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            const QRect shownRect = QRect(QPoint(0, 0), shown.size());
+            const auto found = [&](const QList<QPoint> &pixels) {
+                for (const QPoint &p : pixels) {
+                    if (shownRect.contains(p) && shown.pixelColor(p) == border)
+                        return true;
+                }
+                return false;
+            };
+            const int left = int(std::floor(r.left())), right = int(std::ceil(r.right())) - 1;
+            const int top = int(std::floor(r.top())), bottom = int(std::ceil(r.bottom())) - 1;
+            for (double f : {0.25, 0.5, 0.75}) {
+                const int x = int(r.left() + f * r.width()), y = int(r.top() + f * r.height());
+                for (const auto &[name, pixels] :
+                     {std::pair{"top", QList<QPoint>{{x, top - 1}, {x, top}, {x, top + 1}}},
+                      std::pair{"bottom", QList<QPoint>{{x, bottom - 1}, {x, bottom}, {x, bottom + 1}}},
+                      std::pair{"left", QList<QPoint>{{left - 1, y}, {left, y}, {left + 1, y}}},
+                      std::pair{"right", QList<QPoint>{{right - 1, y}, {right, y}, {right + 1, y}}}}) {
+                    QVERIFY2(found(pixels), qPrintable(QString("%1: no %2 edge of the box at %3,%4 %5 x %6")
+                                                           .arg(what, name)
+                                                           .arg(r.x())
+                                                           .arg(r.y())
+                                                           .arg(r.width())
+                                                           .arg(r.height())));
+                }
+            }
+            ++checked;
+        }
+        QVERIFY2(checked > 0, what);
+    }
+
+    static QList<QQuickItem *> borderedBoxes(QQuickItem *item)
+    {
+        QList<QQuickItem *> found;
+        if (!item->isVisible() || item->opacity() < 1)
+            return found;
+        QObject *border = item->property("border").value<QObject *>();
+        const QColor fill = item->property("color").value<QColor>();
+        const bool popUpBackground =
+            item->parentItem() &&
+            QByteArray(item->parentItem()->metaObject()->className()).startsWith("QQuickPopupItem");
+        if (popUpBackground && border && border->property("width").toReal() == 1 && fill.alpha() == 255 &&
+            item->property("radius").toReal() == 0)
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            found += borderedBoxes(child);
+        return found;
+    }
+
+    static QQuickItem *findOverlay(QQuickItem *item)
+    {
+        if (QByteArray(item->metaObject()->className()).startsWith("QQuickOverlay"))
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findOverlay(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The menu bar's entry that opens the menu of that name.
+    static QQuickItem *menuTitle(QQuickItem *root, const QString &menuName)
+    {
+        QQuickItem *bar = findItem(root, "mainMenu");
+        if (!bar)
+            return nullptr;
+        for (int i = 0; i < bar->property("count").toInt(); ++i) {
+            QQuickItem *title = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, i));
+            const QObject *menu = title ? title->property("menu").value<QObject *>() : nullptr;
+            if (menu && menu->objectName() == menuName)
+                return title;
+        }
+        return nullptr;
+    }
+
     static QList<QQuickItem *> editPlotButtons(QQuickItem *item)
     {
         QList<QQuickItem *> found;

@@ -36,7 +36,7 @@ CvButton {
         readonly property string message: button.command === ConfigurationCommand.FileSave ? qsTr("Save failed")
                                                                                            : qsTr("Import failed")
         parent: button
-        anchors.centerIn: undefined
+        x: 0
         y: button.height + 4
         width: Math.max(160, Math.ceil(failedMetrics.advanceWidth) + 2 * (padding + Style.dimensionPadding) + 4)
         height: 48

@@ -26,7 +26,11 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 3
-    anchors.centerIn: parent
+    // Centred on whole pixels, as CvPopup.
+    width: Math.ceil(implicitWidth)
+    height: Math.ceil(implicitHeight)
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
 
     background: Rectangle {
         color: Style.colorBackground

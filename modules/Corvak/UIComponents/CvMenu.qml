@@ -9,6 +9,9 @@ Menu {
     property int lastIndex: 0
 
     padding: 2
+    // Whole pixels, as CvPopup: the menu bar places its menus on whole pixels too.
+    width: Math.ceil(implicitWidth)
+    height: Math.ceil(implicitHeight)
     delegate: CvMenuItem {}
 
     onCurrentIndexChanged: if (visible && currentIndex >= 0)

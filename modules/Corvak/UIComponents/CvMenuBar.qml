@@ -9,7 +9,8 @@ MenuBar {
 
     delegate: MenuBarItem {
         id: entry
-        implicitWidth: Math.max(40, contentItem.implicitWidth + leftPadding + rightPadding)
+        // Whole pixels, so that the menus open on whole pixels (see CvMenu).
+        implicitWidth: Math.ceil(Math.max(40, contentItem.implicitWidth + leftPadding + rightPadding))
         implicitHeight: bar.height - 2
 
         contentItem: CvText {

@@ -14,9 +14,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 6
-    width: parent ? parent.width * 0.75 : 0
-    height: parent ? parent.height * 0.75 : 0
-    anchors.centerIn: parent
+    // On whole pixels: over a page that redraws, the software scene graph
+    // loses the edges of an opaque pop-up that lie inside a pixel.
+    width: parent ? Math.round(parent.width * 0.75) : 0
+    height: parent ? Math.round(parent.height * 0.75) : 0
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
 
     contentItem: Loader {
         asynchronous: true
