@@ -47,15 +47,87 @@ void writePlotsPage(const QString &path)
     std::ofstream out(path.toStdString(), std::ios::binary);
     config.SerializeToOstream(&out);
 }
+
+// Every visible item below item (itself included) that matches.
+template <typename Match> QList<QQuickItem *> itemsWhere(QQuickItem *item, Match match)
+{
+    QList<QQuickItem *> found;
+    if (!item->isVisible())
+        return found;
+    if (match(item))
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        found += itemsWhere(child, match);
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> found =
+        itemsWhere(root, [&](QQuickItem *item) { return item->objectName() == name; });
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+bool isA(const QQuickItem *item, const char *qtClass)
+{
+    return QByteArray(item->metaObject()->className()).startsWith(qtClass);
+}
+
+// Whether any of the pixels, where they lie in the picture, has that colour.
+bool anyPixelOf(const QImage &picture, const QList<QPoint> &pixels, const QColor &color)
+{
+    for (const QPoint &p : pixels) {
+        if (picture.rect().contains(p) && picture.pixelColor(p) == color)
+            return true;
+    }
+    return false;
+}
+
+// What the screen shows of the window, not a frame drawn afresh for the grab.
+QImage shownOnScreen(QQuickWindow *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
 } // namespace
 
 // On Qt Quick's software scene graph, the program's window draws one frame
-// per telemetry batch at most, the open drawer's values included.
+// per telemetry batch at most, the open drawer's values included, and what
+// lies over its redrawn plots keeps its edges.
 class TestFramePace : public QObject
 {
     Q_OBJECT
     corvak::InMemoryCredentialStore credentials;
     std::unique_ptr<corvak::DataFolder> dataFolder;
+
+    // The program's window on the plots page, its telemetry connected to a peer.
+    struct LiveWindow
+    {
+        TestWebSocketServer server;
+        std::unique_ptr<corvak::Composition> composition;
+        CvQuickView *window = nullptr;
+        TelemetryClient *client = nullptr;
+    };
+
+    void openLiveWindow(LiveWindow &live, bool drawerClosed)
+    {
+        QVERIFY(live.server.listen());
+        QSettings().clear();
+        QSettings().setValue("settings/host", live.server.hostAndPort());
+        QSettings().setValue("settings/windowType0", "plots");
+        QSettings().setValue("settings/liveDrawerClosed", drawerClosed);
+        live.composition = std::make_unique<corvak::Composition>(
+            corvak::StartupContext{qApp, nullptr, dataFolder.get(), QLocale(QLocale::English), &credentials});
+        live.composition->start();
+        live.window = live.composition->windows().constFirst();
+        QVERIFY(QTest::qWaitForWindowExposed(live.window));
+        QCOMPARE(live.window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+
+        live.client = live.composition->shared().telemetryClient;
+        live.client->setDataRateTimerActive(false); // the tool bar's rate stays as it is
+        live.client->loginAndConnect();
+        QVERIFY(live.server.waitForConnections());
+        QTRY_VERIFY(live.client->connected());
+    }
 
 private slots:
     void initTestCase()
@@ -72,27 +144,13 @@ private slots:
     // loaded machine draws fewer frames, never more.
     void framesFollowBatches()
     {
-        TestWebSocketServer server;
-        QVERIFY(server.listen());
-        QSettings().clear();
-        QSettings().setValue("settings/host", server.hostAndPort());
-        QSettings().setValue("settings/windowType0", "plots");
-        QSettings().setValue("settings/liveDrawerClosed", false);
-        corvak::Composition composition(
-            corvak::StartupContext{qApp, nullptr, dataFolder.get(), QLocale(QLocale::English), &credentials});
-        composition.start();
-        CvQuickView *window = composition.windows().constFirst();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
-
-        TelemetryClient *client = composition.shared().telemetryClient;
-        client->setDataRateTimerActive(false); // the tool bar's rate stays as it is
-        client->loginAndConnect();
-        QVERIFY(server.waitForConnections());
-        QTRY_VERIFY(client->connected());
-        const corvak::FrameCounter *counter = composition.frameCounter();
+        LiveWindow live;
+        openLiveWindow(live, false);
+        if (QTest::currentTestFailed())
+            return;
+        const corvak::FrameCounter *counter = live.composition->frameCounter();
         // The first values bring the drawer's rows and the plots' first lines.
-        server.sendBinary(
+        live.server.sendBinary(
             TelemetryFrames::plain(1000, {{engineSpeed, 1000.0}, {coolant, 80.0}, {oilPressure, 4.0}}));
         QTRY_COMPARE(counter->batches(), 1);
         QTest::qWait(500);
@@ -102,7 +160,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int i = 1; i <= 100; ++i) {
-            server.sendBinary(TelemetryFrames::plain(
+            live.server.sendBinary(TelemetryFrames::plain(
                 1000 + 20 * i,
                 {{engineSpeed, 1000.0 + 50 * i}, {coolant, 80.0 + 0.1 * i}, {oilPressure, 4.0}}));
             // On the clock, not after each wait: a late turn sends at once.
@@ -116,7 +174,7 @@ private slots:
         QVERIFY2(frames > 0, "the plots should have moved");
         QVERIFY2(frames <= batches + 2,
                  qPrintable(QString("%1 frames for %2 batches").arg(frames).arg(batches)));
-        client->disconnect();
+        live.client->disconnect();
     }
 
     // The plots redraw with every batch; the buttons over them keep their
@@ -125,91 +183,60 @@ private slots:
     // pixel: the plots lie on whole pixels.)
     void buttonsOverLivePlotsKeepTheirBorders()
     {
-        TestWebSocketServer server;
-        QVERIFY(server.listen());
-        QSettings().clear();
-        QSettings().setValue("settings/host", server.hostAndPort());
-        QSettings().setValue("settings/windowType0", "plots");
-        QSettings().setValue("settings/liveDrawerClosed", true);
-        corvak::Composition composition(
-            corvak::StartupContext{qApp, nullptr, dataFolder.get(), QLocale(QLocale::English), &credentials});
-        composition.start();
-        CvQuickView *window = composition.windows().constFirst();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
-        TelemetryClient *client = composition.shared().telemetryClient;
-        client->setDataRateTimerActive(false);
-        client->loginAndConnect();
-        QVERIFY(server.waitForConnections());
-        QTRY_VERIFY(client->connected());
+        LiveWindow live;
+        openLiveWindow(live, true);
+        if (QTest::currentTestFailed())
+            return;
         for (int i = 0; i < 25; ++i) {
-            server.sendBinary(TelemetryFrames::plain(
+            live.server.sendBinary(TelemetryFrames::plain(
                 1000 + 20 * i,
                 {{engineSpeed, 1000.0 + 200 * i}, {coolant, 80.0 + i}, {oilPressure, 0.2 * i}}));
             QTest::qWait(20);
         }
         QTest::qWait(300);
 
-        const QList<QQuickItem *> buttons = editPlotButtons(window->rootObject());
+        const QList<QQuickItem *> buttons = itemsWhere(live.window->contentItem(), [](QQuickItem *item) {
+            return item->objectName() == "editPlotButton";
+        });
         QCOMPARE(buttons.size(), 3);
-        // What the screen shows, not a frame drawn afresh for the grab.
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage shown = shownOnScreen(live.window);
         for (QQuickItem *button : buttons) {
             const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
             const QColor border = shown.pixelColor(int(box.left()), int(box.center().y()));
             const int x = int(box.center().x()) - 12; // left of the pencil's tip
-            const auto rowOfBorder = [&](int from, int to) {
-                for (int y = from; y <= to; ++y) {
-                    if (shown.pixelColor(x, y) == border)
-                        return true;
-                }
-                return false;
-            };
             const int top = int(std::floor(box.top()));
             const int bottom = int(std::ceil(box.bottom())) - 1;
-            QVERIFY2(rowOfBorder(top - 1, top + 1),
+            QVERIFY2(anyPixelOf(shown, {{x, top - 1}, {x, top}, {x, top + 1}}, border),
                      qPrintable(QString("no top edge at y %1").arg(box.top())));
-            QVERIFY2(rowOfBorder(bottom - 1, bottom + 1),
+            QVERIFY2(anyPixelOf(shown, {{x, bottom - 1}, {x, bottom}, {x, bottom + 1}}, border),
                      qPrintable(QString("no bottom edge at y %1").arg(box.bottom())));
         }
-        client->disconnect();
+        live.client->disconnect();
     }
 
     // At the minimum size, over plots that redraw with every batch: the page's
     // set-up and the View menu opened by clicks keep all four borders.
     void popUpsOverLivePlotsKeepTheirBorders()
     {
-        TestWebSocketServer server;
-        QVERIFY(server.listen());
-        QSettings().clear();
-        QSettings().setValue("settings/host", server.hostAndPort());
-        QSettings().setValue("settings/windowType0", "plots");
-        QSettings().setValue("settings/liveDrawerClosed", false);
-        corvak::Composition composition(
-            corvak::StartupContext{qApp, nullptr, dataFolder.get(), QLocale(QLocale::English), &credentials});
-        composition.start();
-        CvQuickView *window = composition.windows().constFirst();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        LiveWindow live;
+        openLiveWindow(live, false);
+        if (QTest::currentTestFailed())
+            return;
+        CvQuickView *window = live.window;
         window->resize(960, 540);
         QTRY_COMPARE(window->contentItem()->height(), 540.0);
-
-        TelemetryClient *client = composition.shared().telemetryClient;
-        client->setDataRateTimerActive(false);
-        client->loginAndConnect();
-        QVERIFY(server.waitForConnections());
-        QTRY_VERIFY(client->connected());
         int sent = 0;
         QTimer stream;
         connect(&stream, &QTimer::timeout, this, [&] {
             ++sent;
-            server.sendBinary(
+            live.server.sendBinary(
                 TelemetryFrames::plain(1000 + 20 * sent, {{engineSpeed, 1000.0 + 40 * (sent % 200)},
                                                           {coolant, 80.0 + sent % 30},
                                                           {oilPressure, 0.05 * (sent % 100)}}));
         });
         stream.start(20);
 
-        clickOn(window, findItem(window->contentItem(), "editLoggingButton"));
+        clickOn(window, itemNamed(window->contentItem(), "editLoggingButton"));
         QTest::qWait(600);
         verifyBordersShown(window, "set-up");
         QTest::keyClick(window, Qt::Key_Escape);
@@ -221,7 +248,7 @@ private slots:
         QTest::qWait(600);
         verifyBordersShown(window, "View menu");
         stream.stop();
-        client->disconnect();
+        live.client->disconnect();
     }
 
 private:
@@ -237,22 +264,15 @@ private:
     // three quarters of each edge.
     static void verifyBordersShown(QQuickWindow *window, const char *what)
     {
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-        QQuickItem *overlay = findOverlay(window->contentItem());
-        QVERIFY(overlay);
+        const QImage shown = shownOnScreen(window);
+        const QList<QQuickItem *> overlays =
+            itemsWhere(window->contentItem(), [](QQuickItem *item) { return isA(item, "QQuickOverlay"); });
+        QVERIFY(!overlays.isEmpty());
         int checked = 0;
-        for (QQuickItem *box : borderedBoxes(overlay)) {
+        for (QQuickItem *box : itemsWhere(overlays.constFirst(), isBorderedPopUpBackground)) {
             const QColor border =
                 box->property("border").value<QObject *>()->property("color").value<QColor>();
             const QRectF r = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
-            const QRect shownRect = QRect(QPoint(0, 0), shown.size());
-            const auto found = [&](const QList<QPoint> &pixels) {
-                for (const QPoint &p : pixels) {
-                    if (shownRect.contains(p) && shown.pixelColor(p) == border)
-                        return true;
-                }
-                return false;
-            };
             const int left = int(std::floor(r.left())), right = int(std::ceil(r.right())) - 1;
             const int top = int(std::floor(r.top())), bottom = int(std::ceil(r.bottom())) - 1;
             for (double f : {0.25, 0.5, 0.75}) {
@@ -262,12 +282,13 @@ private:
                       std::pair{"bottom", QList<QPoint>{{x, bottom - 1}, {x, bottom}, {x, bottom + 1}}},
                       std::pair{"left", QList<QPoint>{{left - 1, y}, {left, y}, {left + 1, y}}},
                       std::pair{"right", QList<QPoint>{{right - 1, y}, {right, y}, {right + 1, y}}}}) {
-                    QVERIFY2(found(pixels), qPrintable(QString("%1: no %2 edge of the box at %3,%4 %5 x %6")
-                                                           .arg(what, name)
-                                                           .arg(r.x())
-                                                           .arg(r.y())
-                                                           .arg(r.width())
-                                                           .arg(r.height())));
+                    QVERIFY2(anyPixelOf(shown, pixels, border),
+                             qPrintable(QString("%1: no %2 edge of the box at %3,%4 %5 x %6")
+                                            .arg(what, name)
+                                            .arg(r.x())
+                                            .arg(r.y())
+                                            .arg(r.width())
+                                            .arg(r.height())));
                 }
             }
             ++checked;
@@ -275,50 +296,19 @@ private:
         QVERIFY2(checked > 0, what);
     }
 
-    static QList<QQuickItem *> borderedBoxes(QQuickItem *item)
+    static bool isBorderedPopUpBackground(QQuickItem *item)
     {
-        QList<QQuickItem *> found;
-        if (!item->isVisible() || item->opacity() < 1)
-            return found;
-        QObject *border = item->property("border").value<QObject *>();
-        const QColor fill = item->property("color").value<QColor>();
-        const bool popUpBackground =
-            item->parentItem() &&
-            QByteArray(item->parentItem()->metaObject()->className()).startsWith("QQuickPopupItem");
-        if (popUpBackground && border && border->property("width").toReal() == 1 && fill.alpha() == 255 &&
-            item->property("radius").toReal() == 0)
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            found += borderedBoxes(child);
-        return found;
-    }
-
-    static QQuickItem *findOverlay(QQuickItem *item)
-    {
-        if (QByteArray(item->metaObject()->className()).startsWith("QQuickOverlay"))
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findOverlay(child))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static QQuickItem *findItem(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
+        const QObject *border = item->property("border").value<QObject *>();
+        return item->opacity() == 1 && item->parentItem() && isA(item->parentItem(), "QQuickPopupItem") &&
+               border && border->property("width").toReal() == 1 &&
+               item->property("color").value<QColor>().alpha() == 255 &&
+               item->property("radius").toReal() == 0;
     }
 
     // The menu bar's entry that opens the menu of that name.
     static QQuickItem *menuTitle(QQuickItem *root, const QString &menuName)
     {
-        QQuickItem *bar = findItem(root, "mainMenu");
+        QQuickItem *bar = itemNamed(root, "mainMenu");
         if (!bar)
             return nullptr;
         for (int i = 0; i < bar->property("count").toInt(); ++i) {
@@ -329,16 +319,6 @@ private:
                 return title;
         }
         return nullptr;
-    }
-
-    static QList<QQuickItem *> editPlotButtons(QQuickItem *item)
-    {
-        QList<QQuickItem *> found;
-        if (item->objectName() == QLatin1String("editPlotButton") && item->isVisible())
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            found += editPlotButtons(child);
-        return found;
     }
 };
 
